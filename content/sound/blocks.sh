@@ -23,7 +23,8 @@ play_score() {
     if abc2midi "$1" -o "$work/score.mid" | grep -E 'Error|Warning' >&2; then
         fail "$1 has mistakes"
     fi
-    fluidsynth -niq -g 0.25 -r $rate -O float -o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.6 \
+    # No chorus: it puts the channels out of phase, and synthesisers all but vanish on a single speaker.
+    fluidsynth -niq -C0 -g 0.25 -r $rate -O float -o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.6 \
         -o synth.reverb.level=0.7 -F "$2" "$soundFont" "$work/score.mid"
 }
 
