@@ -1,0 +1,122 @@
+#include "platform/render/backend/Atlas.h"
+
+#include <SDL.h>
+
+namespace vq {
+namespace {
+
+constexpr int kPageBudget = 2;
+constexpr int kSinglesBudgetInScreens = 10;
+constexpr int kLongIdleFrames = 600;
+
+void Upload(Stamp& stamp, SDL_Texture* texture, SDL_Point at, const Bitmap& bitmap) {
+    const SDL_Rect cell{at.x, at.y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture, &cell, bitmap.pixels.data(), bitmap.width * int(sizeof(Pixel)));
+
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const Vec2 texel{1.0f / width, 1.0f / height};
+    stamp.texture = texture;
+    stamp.textureScale = Vec2{cell.w / stamp.area.Size().x, cell.h / stamp.area.Size().y} * texel;
+    stamp.textureOffset = Vec2{float(cell.x), float(cell.y)} * texel - stamp.area.min * stamp.textureScale;
+}
+
+}  // namespace
+
+void Atlas::BeginFrame(Vec2 screenSize) {
+    ++frame;
+    pageSide = screenSize.y > 1200 ? 4096 : 2048;
+    singlesBudget = std::size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * kSinglesBudgetInScreens;
+    EvictSingles(singlesBudget);
+}
+
+void Atlas::Place(Stamp& stamp, Raster raster) {
+    stamp.area = raster.area;
+    stamp.patches = std::move(raster.patches);
+    stamp.lastFrame = frame;
+    const Bitmap& bitmap = raster.bitmap;
+    const bool large = Count(bitmap.pixels) > pageSide * pageSide / 12 || bitmap.width > pageSide * 3 / 4 ||
+                       bitmap.height > pageSide / 3;
+    large ? PlaceAlone(stamp, bitmap) : PlaceOnPage(stamp, bitmap);
+}
+
+void Atlas::Remove(Stamp& stamp) {
+    stamp.texture = nullptr;
+    std::erase_if(singles, [&](const Single& single) { return single.stamp == &stamp; });
+    if (const auto tenant = std::ranges::find(tenants, &stamp, &Tenant::stamp); tenant != tenants.end()) {
+        tenant->page->packer.Free(tenant->cell);
+        tenants.erase(tenant);
+    }
+}
+
+std::size_t Atlas::Bytes() const {
+    std::size_t bytes = SingleBytes();
+    for (const Page& page : pages) bytes += sizeof(Pixel) * page.packer.Side() * page.packer.Side();
+    return bytes;
+}
+
+Atlas::Texture Atlas::NewTexture(int width, int height) const {
+    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
+                    SDL_DestroyTexture);
+    if (!texture) throw std::runtime_error(fmt::format("No texture of {}x{}: {}", width, height, SDL_GetError()));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Atlas::PlaceAlone(Stamp& stamp, const Bitmap& bitmap) {
+    const std::size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
+    EvictSingles(singlesBudget - std::min(bytes, singlesBudget));
+    singles.push_back({&stamp, NewTexture(bitmap.width, bitmap.height), bytes});
+    Upload(stamp, singles.back().texture.get(), {}, bitmap);
+}
+
+void Atlas::PlaceOnPage(Stamp& stamp, const Bitmap& bitmap) {
+    // Each further page splits draw calls, so old stamps go first.
+    if (TryPages(stamp, bitmap)) return;
+    EvictTenants(kLongIdleFrames);
+    if (TryPages(stamp, bitmap)) return;
+    if (Count(pages) >= kPageBudget) {
+        EvictTenants(1);
+        if (TryPages(stamp, bitmap)) return;
+    }
+    pages.push_back({NewTexture(pageSide, pageSide), ShelfPacker(pageSide)});
+    TryPages(stamp, bitmap);
+}
+
+bool Atlas::TryPages(Stamp& stamp, const Bitmap& bitmap) {
+    for (Page& page : pages) {
+        const auto cell = page.packer.Allocate(bitmap.width, bitmap.height);
+        if (!cell) continue;
+        tenants.push_back({&stamp, &page, *cell});
+        Upload(stamp, page.texture.get(), {cell->x, cell->y}, bitmap);
+        return true;
+    }
+    return false;
+}
+
+void Atlas::EvictTenants(int idleFrames) {
+    std::erase_if(tenants, [&](const Tenant& tenant) {
+        if (frame - tenant.stamp->lastFrame <= idleFrames) return false;
+        tenant.stamp->texture = nullptr;
+        tenant.page->packer.Free(tenant.cell);
+        return true;
+    });
+}
+
+void Atlas::EvictSingles(std::size_t keptBytes) {
+    while (SingleBytes() > keptBytes) {
+        Stamp& oldest =
+            *std::ranges::min_element(singles, {}, [](const Single& s) { return s.stamp->lastFrame; })->stamp;
+        if (frame - oldest.lastFrame <= 1) return;
+        Remove(oldest);
+    }
+}
+
+std::size_t Atlas::SingleBytes() const {
+    std::size_t bytes = 0;
+    for (const Single& single : singles) bytes += single.bytes;
+    return bytes;
+}
+
+}  // namespace vq

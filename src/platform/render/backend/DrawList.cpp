@@ -1,0 +1,171 @@
+#include "platform/render/backend/DrawList.h"
+
+#include <SDL.h>
+
+#include <ranges>
+
+namespace vq {
+namespace {
+
+/// Below this share of the screen, an extra draw call costs more than the pixels that it saves.
+constexpr float kPatchedShare = 0.08f;
+
+float Area(const Rect& rect) {
+    return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y;
+}
+
+float Area(std::span<const ScreenVertex> polygon) {
+    float twice = 0;
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        twice += Affine{polygon[i - 1].position - polygon[0].position, polygon[i].position - polygon[0].position}
+                     .Determinant();
+    }
+    return std::abs(twice) / 2;
+}
+
+/// Two corners lie on one vertical or one horizontal, both on the screen and in the picture.
+bool InLine(const ScreenVertex& a, const ScreenVertex& b) {
+    const Vec2 apart = a.position - b.position;
+    return (std::abs(apart.x) < 0.01f && a.uv.x == b.uv.x) || (std::abs(apart.y) < 0.01f && a.uv.y == b.uv.y);
+}
+
+/// Where a point of an upright quad's picture is on the screen. Neighbouring patches get the very same edge.
+Vec2 ToScreen(std::span<const ScreenVertex> quad, Vec2 uv) {
+    const Vec2 span = quad[2].uv - quad[0].uv;
+    const Vec2 along{(uv.x - quad[0].uv.x) / span.x, (uv.y - quad[0].uv.y) / span.y};
+    return quad[0].position + (quad[2].position - quad[0].position) * along;
+}
+
+Rect ToScreen(std::span<const ScreenVertex> quad, const Rect& area) {
+    const std::array<ScreenVertex, 2> ends{{{ToScreen(quad, area.min)}, {ToScreen(quad, area.max)}}};
+    return Intersection(BoundsOf(ends), BoundsOf(quad));
+}
+
+bool IsSolid(std::span<const ScreenVertex> polygon) {
+    return std::ranges::all_of(polygon, [](const ScreenVertex& corner) { return corner.color.a >= 1; });
+}
+
+/// Takes a band that spans the visible rectangle off its top or its bottom.
+void Hide(Rect& visible, const Rect& band) {
+    constexpr float kSlack = 0.01f;
+    if (IsEmpty(band) || band.min.x > visible.min.x + kSlack || band.max.x < visible.max.x - kSlack) return;
+    if (band.min.y <= visible.min.y + kSlack) visible.min.y = std::max(visible.min.y, band.max.y);
+    if (band.max.y >= visible.max.y - kSlack) visible.max.y = std::min(visible.max.y, band.min.y);
+}
+
+std::uint8_t ToByte(float channel) {
+    return std::uint8_t(ToInt(Clamp01(channel) * 255 + 0.5f));
+}
+
+}  // namespace
+
+int PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void DrawList::Begin(Vec2 screenSize) {
+    screen = {{}, screenSize};
+    filledPixels = 0;
+    corners.clear();
+    shapes.clear();
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void DrawList::Add(const Stamp& stamp, std::span<const ScreenVertex> added, const Rect& clip) {
+    shapes.push_back({&stamp, clip, corners.size(), added.size()});
+    corners.insert(corners.end(), added.begin(), added.end());
+}
+
+void DrawList::Finish() {
+    TrimHidden();
+    for (const Shape& shape : shapes) {
+        if (!shape.stamp->texture || IsEmpty(shape.clip)) continue;
+        shape.patched ? EmitPatches(shape) : EmitWhole(shape);
+    }
+}
+
+void DrawList::Submit(SDL_Renderer* renderer) const {
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer, ToByte(kInk.r), ToByte(kInk.g), ToByte(kInk.b), 255);
+        SDL_RenderClear(renderer);
+    }
+    for (const Batch& batch : batches) {
+        SDL_SetTextureBlendMode(batch.texture,
+                                batch.blended ? SDL_BlendMode(PremultipliedBlend()) : SDL_BLENDMODE_NONE);
+        const Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(renderer, batch.texture, &first.position.x, sizeof first,
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
+                              Count(vertices), &indices[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+}
+
+bool DrawList::DeservesPatches(const Shape& shape) const {
+    const auto quad = CornersOf(shape);
+    if (quad.size() != 4 || Area(Intersection(BoundsOf(quad), shape.clip)) < Area(screen) * kPatchedShare) return false;
+    return InLine(quad[0], quad[1]) && InLine(quad[1], quad[2]) && InLine(quad[2], quad[3]) &&
+           InLine(quad[3], quad[0]) && !IsEmpty(BoundsOf(quad, &ScreenVertex::uv));
+}
+
+/// Walks from the front to the back, narrowing each shape's clip to what opaque ones in front have left.
+void DrawList::TrimHidden() {
+    Rect visible = screen;
+    for (Shape& shape : shapes | std::views::reverse) {
+        shape.clip = Intersection(shape.clip, visible);
+        shape.patched = shape.stamp->texture && DeservesPatches(shape);
+        if (!shape.patched || !IsSolid(CornersOf(shape))) continue;
+        for (const Patch& patch : shape.stamp->patches) {
+            if (patch.opaque) Hide(visible, Intersection(ToScreen(CornersOf(shape), patch.area), shape.clip));
+        }
+    }
+    covered = IsEmpty(visible);
+}
+
+void DrawList::EmitPatches(const Shape& shape) {
+    const auto quad = CornersOf(shape);
+    const bool solid = IsSolid(quad);
+    for (const bool opaque : {true, false}) {
+        for (const Patch& patch : shape.stamp->patches) {
+            if (patch.opaque != opaque || IsEmpty(Intersection(ToScreen(quad, patch.area), shape.clip))) continue;
+            Polygon polygon(quad);
+            polygon.Clip(&ScreenVertex::uv, patch.area);
+            for (ScreenVertex& corner : polygon.Corners()) corner.position = ToScreen(quad, corner.uv);
+            polygon.Clip(&ScreenVertex::position, shape.clip);
+            Emit(*shape.stamp, polygon.Corners(), !(opaque && solid));
+        }
+    }
+}
+
+void DrawList::EmitWhole(const Shape& shape) {
+    const auto whole = CornersOf(shape);
+    const Rect bounds = BoundsOf(whole);
+    const Rect uv = BoundsOf(whole, &ScreenVertex::uv);
+    if (Intersection(bounds, shape.clip) == bounds && Intersection(uv, shape.stamp->area) == uv) {
+        return Emit(*shape.stamp, whole, true);
+    }
+    Polygon polygon(whole);
+    polygon.Clip(&ScreenVertex::uv, shape.stamp->area);
+    polygon.Clip(&ScreenVertex::position, shape.clip);
+    Emit(*shape.stamp, polygon.Corners(), true);
+}
+
+void DrawList::Emit(const Stamp& stamp, std::span<const ScreenVertex> polygon, bool blended) {
+    if (polygon.size() < 3) return;
+    if (batches.empty() || batches.back().texture != stamp.texture || batches.back().blended != blended) {
+        batches.push_back({stamp.texture, blended, Count(indices), 0});
+    }
+    const int first = Count(vertices);
+    for (const auto& [position, uv, color] : polygon) {
+        const Vec2 texel = uv * stamp.textureScale + stamp.textureOffset;
+        vertices.push_back({position,
+                            {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                            {Clamp01(texel.x), Clamp01(texel.y)}});
+    }
+    for (int i = 2; i < Count(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    batches.back().indexCount = Count(indices) - batches.back().firstIndex;
+    filledPixels += Area(polygon);
+}
+
+}  // namespace vq

@@ -1,0 +1,27 @@
+#include "platform/render/backend/RasterWorkers.h"
+
+namespace vq {
+
+RasterWorkers::RasterWorkers() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
+    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+std::future<Raster> RasterWorkers::Start(std::function<Raster()> job, bool urgent) {
+    const std::lock_guard lock(mutex);
+    wake.notify_one();
+    return queue.emplace(urgent ? queue.begin() : queue.end(), std::move(job))->get_future();
+}
+
+void RasterWorkers::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
+        std::packaged_task<Raster()> job = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
+}  // namespace vq

@@ -1,0 +1,121 @@
+#include "platform/render/backend/StampCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Picture.h"
+
+namespace vq {
+namespace {
+
+constexpr float kLevelsPerDoubling = 4;
+/// Up to this many pixels across, a picture is rasterised at 1.4 to 2 times its drawn size. Filtering then averages
+/// it down, which keeps it sharp at any offset and angle.
+constexpr float kSmallSide = 200;
+constexpr float kLargestSide = 8190;
+constexpr float kLargestInScreens = 2.5f;
+constexpr int kSweepFrames = 120;
+
+float ExactLevel(float scale) {
+    return std::log2(scale) * kLevelsPerDoubling;
+}
+
+float Side(const Picture& picture) {
+    return std::sqrt(picture.Size().x * picture.Size().y);
+}
+
+}  // namespace
+
+void StampCache::BeginFrame(Vec2 screenSize, bool exactFrame) {
+    exact = exactFrame;
+    screenPixels = screenSize.x * screenSize.y;
+    atlas.BeginFrame(screenSize);
+    if (atlas.Frame() % kSweepFrames == 0) Sweep();
+}
+
+void StampCache::Settle() {
+    std::erase_if(running, [this](Version* version) {
+        const bool needed = version->stamp.lastFrame == atlas.Frame();
+        if (!needed && version->job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Guarded([&] { atlas.Place(version->stamp, version->job.get()); });
+        return true;
+    });
+}
+
+const Stamp& StampCache::Of(const Picture& picture, float scale, bool grey) {
+    Entry& entry = EntryOf(picture);
+    const int level = LevelFor(picture, scale);
+    Version* version = Nearest(entry, level, grey);
+    if (!version || (exact && version->level != level)) {
+        version = &Request(entry, level, grey, true);
+    } else if (const int surplus = version->level - level; surplus != 0) {
+        // Large pictures are slow to make, so a zoom has to go a long way before they follow it.
+        const bool willDo = Side(picture) * scale > 2 * kSmallSide && surplus >= -1 && surplus <= 4;
+        const bool busy = std::ranges::any_of(entry.versions, [](const Version& v) { return v.job.valid(); });
+        if (!willDo && !busy) Request(entry, level, grey, false);
+    }
+    version->stamp.lastFrame = atlas.Frame();
+    return version->stamp;
+}
+
+void StampCache::Prewarm(const Picture& picture, float scale) {
+    Request(EntryOf(picture), LevelFor(picture, scale), false, false);
+}
+
+const Stamp& StampCache::White() {
+    return Of(0, [] {
+        Raster raster{{3, 3}, {{-1, -1}, {2, 2}}, {{{{0, 0}, {1, 1}}, true}}};
+        std::ranges::fill(raster.bitmap.pixels, Pixel{255, 255, 255, 255});
+        return raster;
+    });
+}
+
+int StampCache::LevelFor(const Picture& picture, float scale) const {
+    const float side = Side(picture);
+    const float level = ExactLevel(std::max(scale, 8 / side));
+    const float wanted = side * scale <= kSmallSide ? 2 * std::floor(level / 2 + 0.1f) + 4 : std::ceil(level - 0.3f);
+
+    const float longest = std::max(picture.Size().x, picture.Size().y);
+    float largest = std::min(kLargestSide / longest, std::sqrt(kLargestInScreens * screenPixels) / side);
+    if (picture.IsSoft()) largest = std::min(largest, 1.0f);
+    return ToInt(std::min(wanted, std::floor(ExactLevel(largest))));
+}
+
+StampCache::Entry& StampCache::EntryOf(const Picture& picture) {
+    Entry& entry = entries[&picture];
+    if (!entry.picture) entry.picture = picture.shared_from_this();
+    return entry;
+}
+
+StampCache::Version* StampCache::Nearest(Entry& entry, int level, bool grey) {
+    Version* nearest = nullptr;
+    for (Version& version : entry.versions) {
+        if (version.grey != grey || !version.stamp.texture) continue;
+        if (!nearest || std::abs(version.level - level) < std::abs(nearest->level - level)) nearest = &version;
+    }
+    return nearest;
+}
+
+StampCache::Version& StampCache::Request(Entry& entry, int level, bool grey, bool urgent) {
+    auto version =
+        std::ranges::find_if(entry.versions, [&](const Version& v) { return v.level == level && v.grey == grey; });
+    if (version == entry.versions.end()) version = entry.versions.insert(version, {level, grey});
+    if (version->stamp.texture || version->job.valid()) return *version;
+
+    const Vec2 size = entry.picture->Size() * std::exp2(level / kLevelsPerDoubling);
+    const int width = std::max(ToInt(size.x + 0.5f), 1);
+    const int height = std::max(ToInt(size.y + 0.5f), 1);
+    version->job =
+        workers.Start([=, picture = entry.picture] { return Rasterise(*picture, width, height, grey); }, urgent);
+    running.push_back(&*version);
+    return *version;
+}
+
+/// Forgets what the atlas has evicted.
+void StampCache::Sweep() {
+    for (auto& [picture, entry] : entries) {
+        entry.versions.remove_if([](const Version& version) { return !version.stamp.texture && !version.job.valid(); });
+    }
+    std::erase_if(entries, [](const auto& item) { return item.second.versions.empty(); });
+    std::erase_if(keyed, [](const auto& item) { return !item.second.texture; });
+}
+
+}  // namespace vq
