@@ -22,6 +22,7 @@ protected:
 private:
     template <class T>
     friend class Ref;
+    friend class World;
 
     /// The live generation of each slot.
     static inline constinit std::uint32_t* generations = nullptr;

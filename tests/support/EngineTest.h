@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/scene/Engine.h"
+
+namespace vq {
+
+/// A fresh engine with the game's content and no scene. A fault fails the test unless it was taken with `TakeFaults`.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    void Step(int steps = 1);
+    void Run(float seconds);
+    /// Adds a content file, such as "Row.xml", for this test.
+    void AddContent(std::string_view path, std::string_view text);
+    std::vector<std::string> TakeFaults();
+
+    Engine engine;
+
+private:
+    std::filesystem::path scratch;
+};
+
+}  // namespace vq
