@@ -1,5 +1,6 @@
 #include "platform/render/Pictures.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Shared.h"
 #include "platform/render/Palettes.h"
 #include "platform/resources/Content.h"
@@ -17,7 +18,7 @@ std::string Coloured(std::string_view svg, std::string_view paletteName) {
 }  // namespace
 
 std::shared_ptr<const Picture> Pictures::Load(std::string_view name) {
-    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
 
     const std::string_view path = name.substr(0, name.find(':'));
     const std::string_view palette = name.substr(std::min(path.size() + 1, name.size()));
@@ -27,6 +28,13 @@ std::shared_ptr<const Picture> Pictures::Load(std::string_view name) {
     } catch (const ContentError& error) {
         throw ContentError(fmt::format("picture \"{}\": {}", name, error.what()));
     }
+}
+
+const Picture* Pictures::Find(const std::string& name) {
+    if (const auto known = found.find(name); known != found.end()) return known->second;
+    const Picture* picture = nullptr;
+    Guarded([&] { picture = Load(name).get(); });
+    return found[name] = picture;
 }
 
 void Pictures::AddSource(std::string prefix, Source source) {

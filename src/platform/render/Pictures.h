@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/render/Picture.h"
 
@@ -20,6 +21,9 @@ public:
     /// Throws a `ContentError` when the picture or its palette is missing or malformed.
     std::shared_ptr<const Picture> Load(std::string_view name);
 
+    /// Null when it cannot be loaded, which is logged as a fault once.
+    const Picture* Find(const std::string& name);
+
     /// Paths that start with `prefix` and have no file come from code.
     void AddSource(std::string prefix, Source source);
 
@@ -33,6 +37,7 @@ private:
     std::string ReadSvg(std::string_view path) const;
 
     std::map<std::string, std::shared_ptr<const Picture>, std::less<>> loaded;
+    std::unordered_map<std::string, const Picture*> found;
     std::map<std::string, Source> sources;
     std::map<std::string, float> wishes;
 };

@@ -7,8 +7,9 @@
 namespace vq {
 namespace {
 
-/// Below this share of the screen, an extra draw call costs more than the pixels that it saves.
-constexpr float kPatchedShare = 0.08f;
+/// Shares of the screen: below them, the bookkeeping or the extra draw call costs more than the pixels saved.
+constexpr float kPatchedShare = 0.03f;
+constexpr float kUnblendedShare = 0.1f;
 
 float Area(const Rect& rect) {
     return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y;
@@ -45,24 +46,11 @@ bool IsSolid(std::span<const ScreenVertex> polygon) {
     return std::ranges::all_of(polygon, [](const ScreenVertex& corner) { return corner.color.a >= 1; });
 }
 
-/// Takes a band that spans the visible rectangle off its top or its bottom.
-void Hide(Rect& visible, const Rect& band) {
-    constexpr float kSlack = 0.01f;
-    if (IsEmpty(band) || band.min.x > visible.min.x + kSlack || band.max.x < visible.max.x - kSlack) return;
-    if (band.min.y <= visible.min.y + kSlack) visible.min.y = std::max(visible.min.y, band.max.y);
-    if (band.max.y >= visible.max.y - kSlack) visible.max.y = std::min(visible.max.y, band.min.y);
-}
-
 std::uint8_t ToByte(float channel) {
     return std::uint8_t(ToInt(Clamp01(channel) * 255 + 0.5f));
 }
 
 }  // namespace
-
-int PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
 
 void DrawList::Begin(Vec2 screenSize) {
     screen = {{}, screenSize};
@@ -88,13 +76,13 @@ void DrawList::Finish() {
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer, ToByte(kInk.r), ToByte(kInk.g), ToByte(kInk.b), 255);
-        SDL_RenderClear(renderer);
-    }
+    SDL_SetRenderDrawColor(renderer, ToByte(kInk.r), ToByte(kInk.g), ToByte(kInk.b), 255);
+    SDL_RenderClear(renderer);
+    const auto premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     for (const Batch& batch : batches) {
         SDL_SetTextureBlendMode(batch.texture,
-                                batch.blended ? SDL_BlendMode(PremultipliedBlend()) : SDL_BLENDMODE_NONE);
+                                batch.blended ? premultiplied : SDL_BLENDMODE_NONE);
         const Vertex& first = vertices.front();
         SDL_RenderGeometryRaw(renderer, batch.texture, &first.position.x, sizeof first,
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
@@ -104,36 +92,45 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
 
 bool DrawList::DeservesPatches(const Shape& shape) const {
     const auto quad = CornersOf(shape);
-    if (quad.size() != 4 || Area(Intersection(BoundsOf(quad), shape.clip)) < Area(screen) * kPatchedShare) return false;
+    if (quad.size() != 4 || Area(BoundsOf(quad)) < Area(screen) * kPatchedShare) return false;
     return InLine(quad[0], quad[1]) && InLine(quad[1], quad[2]) && InLine(quad[2], quad[3]) &&
            InLine(quad[3], quad[0]) && !IsEmpty(BoundsOf(quad, &ScreenVertex::uv));
 }
 
 /// Walks from the front to the back, narrowing each shape's clip to what opaque ones in front have left.
 void DrawList::TrimHidden() {
-    Rect visible = screen;
+    occlusion.Reset(screen.max);
     for (Shape& shape : shapes | std::views::reverse) {
-        shape.clip = Intersection(shape.clip, visible);
+        const auto quad = CornersOf(shape);
         shape.patched = shape.stamp->texture && DeservesPatches(shape);
-        if (!shape.patched || !IsSolid(CornersOf(shape))) continue;
+        if (IsEmpty(occlusion.Trim(Intersection(BoundsOf(quad), shape.clip)))) shape.clip = {};
+        if (!shape.patched) continue;
+        shape.clip = Intersection(shape.clip, occlusion.Trim(Intersection(BoundsOf(quad), shape.clip)));
+        if (!IsSolid(quad)) continue;
         for (const Patch& patch : shape.stamp->patches) {
-            if (patch.opaque) Hide(visible, Intersection(ToScreen(CornersOf(shape), patch.area), shape.clip));
+            if (patch.opaque) occlusion.Cover(Visible(shape, patch));
         }
     }
-    covered = IsEmpty(visible);
+}
+
+Rect DrawList::Visible(const Shape& shape, const Patch& patch) const {
+    return Intersection(ToScreen(CornersOf(shape), patch.area), shape.clip);
 }
 
 void DrawList::EmitPatches(const Shape& shape) {
     const auto quad = CornersOf(shape);
-    const bool solid = IsSolid(quad);
+    float opaqueArea = 0;
+    for (const Patch& patch : shape.stamp->patches) opaqueArea += patch.opaque ? Area(Visible(shape, patch)) : 0;
+    const bool unblended = IsSolid(quad) && opaqueArea > Area(screen) * kUnblendedShare;
+
     for (const bool opaque : {true, false}) {
         for (const Patch& patch : shape.stamp->patches) {
-            if (patch.opaque != opaque || IsEmpty(Intersection(ToScreen(quad, patch.area), shape.clip))) continue;
+            if (patch.opaque != opaque || IsEmpty(Visible(shape, patch))) continue;
             Polygon polygon(quad);
             polygon.Clip(&ScreenVertex::uv, patch.area);
             for (ScreenVertex& corner : polygon.Corners()) corner.position = ToScreen(quad, corner.uv);
             polygon.Clip(&ScreenVertex::position, shape.clip);
-            Emit(*shape.stamp, polygon.Corners(), !(opaque && solid));
+            Emit(*shape.stamp, polygon.Corners(), !(opaque && unblended));
         }
     }
 }

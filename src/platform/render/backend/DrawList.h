@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/render/backend/Atlas.h"
+#include "platform/render/backend/Occlusion.h"
 #include "platform/render/backend/Polygon.h"
 
 namespace vq {
@@ -44,12 +45,13 @@ private:
     std::span<const ScreenVertex> CornersOf(const Shape& shape) const { return {&corners[shape.first], shape.count}; }
     bool DeservesPatches(const Shape& shape) const;
     void TrimHidden();
+    Rect Visible(const Shape& shape, const Patch& patch) const;
     void EmitPatches(const Shape& shape);
     void EmitWhole(const Shape& shape);
     void Emit(const Stamp& stamp, std::span<const ScreenVertex> polygon, bool blended);
 
     Rect screen;
-    bool covered = false;  ///< Opaque shapes hide the whole background.
+    Occlusion occlusion;
     float filledPixels = 0;
     std::vector<ScreenVertex> corners;
     std::vector<Shape> shapes;
@@ -57,8 +59,5 @@ private:
     std::vector<int> indices;
     std::vector<Batch> batches;
 };
-
-/// The blend mode for premultiplied colours, as an `SDL_BlendMode`.
-int PremultipliedBlend();
 
 }  // namespace vq

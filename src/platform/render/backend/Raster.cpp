@@ -9,7 +9,7 @@ namespace {
 
 /// Large pictures are examined in cells of this many pixels; small ones are a single cell.
 constexpr int kCell = 32;
-constexpr int kSmallPixels = 512 * 512;
+constexpr int kSmallPixels = 256 * 256;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
