@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "platform/scene/Engine.h"
+#include "platform/device/Host.h"
 
 namespace vq {
 
-/// A fresh engine with the game's content and no scene. A fault fails the test unless it was taken with `TakeFaults`.
+/// A fresh engine with the game's content, simulated services and no scene. A fault fails the test unless it was taken
+/// with `TakeFaults`.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -20,7 +21,8 @@ protected:
     void AddContent(std::string_view path, std::string_view text);
     std::vector<std::string> TakeFaults();
 
-    Engine engine;
+    Host host{{.loadsScene = false}};
+    Engine& engine = host.engine;
 
 private:
     std::filesystem::path scratch;

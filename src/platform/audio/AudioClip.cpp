@@ -22,6 +22,12 @@ float Measure(const AudioClip& clip) {
 
 }  // namespace
 
+AudioClip AudioClip::FromText(std::string_view text) {
+    AudioClip clip{std::string(text)};
+    if (clip && !clip.File()) throw ContentError("no sound " + clip.name);
+    return clip;
+}
+
 const std::filesystem::path* AudioClip::File() const {
     return Shared<Content>().Find("sound/" + name + ".ogg");
 }

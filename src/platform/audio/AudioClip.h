@@ -9,6 +9,9 @@ namespace vq {
 struct AudioClip {
     std::string name;
 
+    /// Throws when there is no such sound. An empty text gives an empty value.
+    static AudioClip FromText(std::string_view text);
+
     explicit operator bool() const { return !name.empty(); }
     bool operator==(const AudioClip&) const = default;
 
