@@ -1,9 +1,11 @@
 #include "platform/scene/Engine.h"
 
 #include "platform/input/Input.h"
+#include "platform/render/Pictures.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/sequence/Scheduler.h"
+#include "platform/skeleton/Portraits.h"
 #include "platform/tween/Tween.h"
 
 namespace vq {
@@ -25,6 +27,7 @@ Engine::Engine() {
     // First made, last destroyed: anything may log or ask the time while it shuts down.
     Shared<Log>();
     Time();
+    AddPortraitSources(Shared<Pictures>());
 }
 
 Engine::~Engine() {

@@ -57,6 +57,7 @@ struct Rig {
         std::string pose;
         int bone = 0;
         Rect view;
+        bool grows = false;              ///< The view widens, in the same shape, until nothing is cut off.
         std::vector<std::string> parts;  ///< Empty for all.
     };
 

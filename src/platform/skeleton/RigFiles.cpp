@@ -116,7 +116,7 @@ void AddSlot(Rig& rig, const Json& json) {
 
 Rig::Portrait ReadPortrait(const Rig& rig, const Json& json) {
     return {json.at("pose"), BoneNamed(rig, json.at("bone")),
-            Rect::Around(ToVec2(json.at("centre")), ToVec2(json.at("size"))),
+            Rect::Around(ToVec2(json.at("centre")), ToVec2(json.at("size"))), json.value("grows", false),
             json.value("parts", std::vector<std::string>{})};
 }
 
