@@ -242,7 +242,30 @@ private:
         if (!type || !type->create) fields.Fail("no such component");
         auto part = std::ranges::find(plan.parts, type, &Plan::Part::type);
         if (part == plan.parts.end()) return plan.parts.push_back({type, WithStyles(fields)});
-        part->fields.Merge(WithStyles(fields));
+        MergeFields(part->fields, WithStyles(fields));
+    }
+
+    /// Child elements that have a `name`, such as clips, join those of the base, and replace only their namesakes.
+    static void MergeFields(Node& base, Node over) {
+        for (Node& field : over.children) {
+            const Node* inherited = base.Find(field.name);
+            if (!inherited || field.kind == Node::Kind::Text) continue;
+            const std::vector<Node> added = detail::ItemsOf(field);
+            if (!added.front().Find("name")) continue;
+            field.kind = Node::Kind::List;
+            field.children = detail::ItemsOf(*inherited);
+            for (const Node& item : added) {
+                std::erase_if(field.children,
+                              [&](const Node& old) { return old.TextOf("name") == item.TextOf("name"); });
+                field.children.push_back(item);
+            }
+        }
+        base.Merge(over);
+    }
+
+    static void SetScope(Node& node, const IdScope* scope) {
+        node.scope = scope;
+        for (Node& child : node.children) SetScope(child, scope);
     }
 
     static Node WithStyles(Node fields) {
@@ -257,10 +280,11 @@ private:
             if (style == known.end()) styles->Fail(fmt::format("no {} style \"{}\"", fields.name, name));
             Node named = Place{}.Fields(*style);
             std::erase_if(named.children, [](const Node& field) { return field.name == "name"; });
-            styled.Merge(WithStyles(std::move(named)));
+            SetScope(named, styles->scope);
+            MergeFields(styled, WithStyles(std::move(named)));
         }
         std::erase_if(fields.children, [](const Node& field) { return field.name == "style"; });
-        styled.Merge(fields);
+        MergeFields(styled, std::move(fields));
         return styled;
     }
 

@@ -53,6 +53,10 @@ bool Touchable::Contains(Vec2 point) const {
     return Covers(object(), point, padding);
 }
 
+Vec2 Touchable::Centre() const {
+    return object().WorldMatrix() * object().LocalRect().Centre();
+}
+
 bool Touchable::IsUsable() const {
     for (const Object* above = &object(); above; above = above->Parent()) {
         if (const auto* group = FindLive<CanvasGroup>(*above); group && !group->interactable) return false;

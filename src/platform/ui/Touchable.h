@@ -13,7 +13,11 @@ public:
     /// The topmost one at a canvas point, or null.
     static Touchable* At(Vec2 point);
 
-    bool Contains(Vec2 point) const;
+    virtual bool Contains(Vec2 point) const;
+    /// The middle of its rectangle, on the canvas.
+    Vec2 Centre() const;
+    /// Usable, and nothing else lies over its centre.
+    bool IsReachable() const { return IsUsable() && At(Centre()) == this; }
     /// Live, interactable, and not under a canvas group that forbids it.
     bool IsUsable() const;
 
