@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Shared.h"
 #include "platform/scene/Schema.h"
 
 namespace vq {
@@ -17,6 +18,13 @@ T LoadAsset(std::string_view path) {
     T asset{};
     ReadValue(LoadAssetNode(path), ReadContext{}, asset);
     return asset;
+}
+
+/// The run's one asset of a type, read on first use.
+template <class T>
+const T& SharedAsset(std::string_view path) {
+    if (const T* asset = FindShared<T>()) return *asset;
+    return Provide(std::make_shared<T>(LoadAsset<T>(path)));
 }
 
 }  // namespace vq

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Enums.h"
+#include "data/GameConfig.h"
+#include "data/SingletonMono.h"
+#include "data/match/GradeArt.h"
+#include "platform/core/Event.h"
+#include "shell/views/ViewIndex.h"
+
+namespace vq {
+
+/// The match context, carried across scenes: who fights whom, where, and which screen opens afterwards. It also
+/// holds the reward formulas (Rewards.cpp) and the economy's random draws (Draws.cpp).
+class GameManager : public SingletonMono<GameManager>, public GradeArt {
+public:
+    /// The keys of the offers that the draws here look at.
+    static constexpr const char* kRemoveAdsBoughtKey = "OnBuyPackRemoveAds";
+    static constexpr const char* kSupplyPacksBoughtKey = "OnBuyPackGem";
+    static std::string ComboPackKey(int pack) { return "combo.pack" + std::to_string(pack); }
+    static std::string DoubledGemsKey(int pack) { return "packgemx2" + std::to_string(pack); }
+
+    int npc = 0;  ///< A row of the enemy table; `npc2` and `npc3` join it in 3v3.
+    int npc2 = 0;
+    int npc3 = 0;
+    int map = 0;        ///< A row of the stage table.
+    int currentHP = 0;  ///< Carried from one survival fight to the next.
+    bool isWin = false;
+    bool isPrefectWin = false;
+    int totalBonus = 0;
+    GameMode gameMode = GameMode::ARCADE;
+    GameDifficult gameDifficult = GameDifficult::EASY;
+    ViewIndex defaultViewIndex = ViewIndex::EmptyView;  ///< Opens when the main scene has loaded.
+    bool BoostPower = false;
+    bool BoostHp = false;
+    bool BoostKi = false;
+
+    void Awake() override;
+    void Init(const Action& callback);
+
+    /// The 3v3 team, led by the selected hero; -1 is an empty slot. These are stored, and a stored value that is no
+    /// hero reads as the default.
+    int player() const;
+    void SetPlayer(int hero);
+    int player2() const;
+    void SetPlayer2(int hero);
+    int player3() const;
+    void SetPlayer3(int hero);
+    /// The hero last fielded in the campaign, and in 3v3.
+    int cachePlayerStory() const;
+    void SetCachePlayerStory(int hero);
+    int cachePlayer3vs3() const;
+    void SetCachePlayer3vs3(int hero);
+    /// The campaign track: 0 normal, 1 hard.
+    int dif() const;
+    void SetDif(int track);
+
+    /// Prepares the enemy and opens the versus splash.
+    void OnPlay();
+    int GetEnemyAILevel() const;
+    void RandomMap();
+    void NextEnemy();
+    void ResetNewMatch();
+    void ResetVernusMatch();
+    /// Ends a run of fights, and chooses the screen for the way back. The parameters are used once.
+    void ClearToMenu();
+    void ClearToMenu(ViewIndex viewIndex, std::shared_ptr<ViewParams> params);
+    bool CheckEndSurvivalMode() const;
+
+    /// The second level, which is rigged to be lost until the hero has levelled up twice.
+    bool IsHardLevel() const;
+    bool isLevelBoss(int level) const;
+    bool isFinalBoss(int level) const;
+    /// The furthest level of the normal track, counted over all chapters.
+    int GetTotalLevel() const;
+    static int GetLevelCurrent(int level, int map) { return level + map * kLevelsPerChapter; }
+    bool isWeekend() const;
+    bool isHasX2Gem() const;
+
+    int GetZenieReward() const;
+    int GetCoinReward(int level, int map) const;
+    int GetGemReward(int level, int map) const;
+    int GetHeroReward(int level, int map) const;
+    int GetTicket3vs3Reward(int /*map*/) const { return 1; }
+    /// Draws, and counts a success against the map's allowance.
+    int GetGem3vs3Reward(int map);
+    /// What the level features of this hero, and the shared ones of all heroes, add to a value.
+    float GetValueBonus(int idHero, float baseValue, FeatureOption my_option) const;
+
+    int RandomStoneCommon() const;
+    int RandomStoneEpic() const;
+    int RandomHero() const;
+    int RandomTalentID() const;
+    int RandomHeroUnlock() const;
+    int RandomHeroConvert(int id) const;
+    /// 0 remove ads, 1 supplies, 2 combo packs; -1 when nothing is left to offer.
+    int RandomSalePack() const;
+
+private:
+    void OnSceneLoaded(int scene);
+    void DrawEnemy();
+    void ChooseAiLevel();
+    void ForgetRun();
+
+    int enemyAILv = 0;
+    std::vector<int> arcadeLastEnemy;  ///< Beaten in this arcade or survival run.
+    std::shared_ptr<ViewParams> viewParams;
+};
+
+}  // namespace vq

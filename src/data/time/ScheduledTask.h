@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/device/DateTime.h"
+
+namespace vq {
+
+/// A timed task of the profile. The clock asks it at each step whether its next call is due.
+class ScheduledTask : public Referable {
+public:
+    struct NextCall {
+        DateTime time;
+        Action action;
+    };
+
+    /// A moment that the profile stores for the task, under an attribute's name.
+    struct StoredTime {
+        const char* attribute;
+        std::optional<DateTime>* value;
+    };
+
+    explicit ScheduledTask(std::string uniqueID) : uniqueID(std::move(uniqueID)) {}
+
+    /// The clock keeps one task of each identity.
+    const std::string uniqueID;
+
+    void Initialize(DateTime time) { nextCall = OnStart(time); }
+    /// Runs the next call if it is due. That call must set another or unschedule the task, or it runs again.
+    void Update(DateTime currentTime);
+
+    virtual std::vector<StoredTime> StoredTimes() { return {}; }
+
+protected:
+    /// The first call, if there is anything to do.
+    virtual std::optional<NextCall> OnStart(DateTime time) = 0;
+    void SetNextCall(Action action, DateTime time) { nextCall = {time, std::move(action)}; }
+
+private:
+    std::optional<NextCall> nextCall;
+};
+
+}  // namespace vq
