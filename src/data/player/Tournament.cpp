@@ -1,0 +1,108 @@
+#include "data/player/Tournament.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "data/player/StoredRecord.h"
+#include "data/tables/ConfigDataManager.h"
+#include "platform/core/Random.h"
+
+namespace vq {
+
+namespace {
+
+constexpr const char* kKey = "tournament.data";
+
+void DecidePairs(TournamentRoundData& round, bool playerWins) {
+    for (int i = 0; i < Count(round.nodes); i += 2) {
+        const bool firstWins = i == 0 ? playerWins : Random().Value() > 0.5f;
+        round.nodes[i].isWin = firstWins;
+        round.nodes[i + 1].isWin = !firstWins;
+    }
+}
+
+void MoveWinnersOn(const TournamentRoundData& round, TournamentRoundData& next) {
+    next.unlock = true;
+    for (int i = 0; i < Count(round.nodes); ++i) {
+        if (round.nodes[i].isWin) next.nodes[i / 2].CharId = round.nodes[i].CharId;
+    }
+}
+
+}  // namespace
+
+std::vector<TournamentRoundData> TournamentData::EmptyRounds() {
+    std::vector<TournamentRoundData> rounds(kRounds);
+    for (int i = 0; i < kRounds; ++i) {
+        rounds[i].nodes.resize(kFighters >> i);
+        rounds[i].nodes[0].isUser = true;
+    }
+    return rounds;
+}
+
+bool TournamentData::IsSound() const {
+    if (Count(rounds) != kRounds || roundCurrent < 0 || roundCurrent > int(ETounamentRound::Lose)) return false;
+    for (int i = 0; i < kRounds; ++i) {
+        const bool reached = i <= roundCurrent;
+        const auto fits = [&](const TournamentNodeData& node) {
+            return reached ? InRange(node.CharId, ConfigDataManager::configFighterNPC().records) : node.CharId == -1;
+        };
+        if (rounds[i].unlock != reached || Count(rounds[i].nodes) != kFighters >> i) return false;
+        if (!std::ranges::all_of(rounds[i].nodes, fits)) return false;
+    }
+    return true;
+}
+
+void Tournament::LoadTournamentData() {
+    if (auto stored = ReadRecord<TournamentData>(kKey)) {
+        tournamentData = std::move(*stored);
+    } else {
+        ResetTournamentData();
+    }
+}
+
+void Tournament::ResetTournamentData() {
+    std::vector<int> candidates(TournamentData::kLastEnemy - TournamentData::kFirstEnemy + 1);
+    std::iota(candidates.begin(), candidates.end(), TournamentData::kFirstEnemy);
+
+    tournamentData.rounds = TournamentData::EmptyRounds();
+    tournamentData.rounds[0].unlock = true;
+    tournamentData.roundCurrent = 0;
+    for (TournamentNodeData& node : tournamentData.rounds[0].nodes) {
+        const auto drawn = candidates.begin() + Random().Range(0, Count(candidates));
+        node.CharId = *drawn;
+        candidates.erase(drawn);
+    }
+}
+
+void Tournament::SaveTournamentData() {
+    WriteRecord(kKey, tournamentData);
+}
+
+void Tournament::OnClearTour() {
+    ClearRecord(kKey);
+}
+
+void Tournament::OnWinTournament() {
+    if (tournamentData.IsOver()) return;
+    SettleRound(true);
+    SaveTournamentData();
+}
+
+void Tournament::OnLoseTournament() {
+    if (tournamentData.IsOver()) return;
+    const int lostIn = tournamentData.roundCurrent;
+    while (!tournamentData.IsOver()) {
+        tournamentData.rounds[tournamentData.roundCurrent].nodes[0].isUser = tournamentData.roundCurrent == lostIn;
+        SettleRound(false);
+    }
+    tournamentData.roundCurrent = int(ETounamentRound::Lose);
+    SaveTournamentData();
+}
+
+void Tournament::SettleRound(bool playerWins) {
+    TournamentRoundData& round = tournamentData.rounds[tournamentData.roundCurrent++];
+    DecidePairs(round, playerWins);
+    if (!tournamentData.IsOver()) MoveWinnersOn(round, tournamentData.rounds[tournamentData.roundCurrent]);
+}
+
+}  // namespace vq

@@ -1,0 +1,47 @@
+#include "data/time/CountdownTask.h"
+
+#include "data/time/CurrentUser.h"
+#include "data/time/TrueTime.h"
+
+namespace vq {
+
+std::string TimerText(TimeSpan left, TimerForm form) {
+    if (left < TimeSpan{} && (form == TimerForm::WholeHours || form == TimerForm::Days)) return "Timeup";
+    left = std::max(left, TimeSpan{});
+    const int hours = form == TimerForm::WholeHours ? left.Days() * 24 + left.Hours() : left.Hours();
+    switch (form) {
+        case TimerForm::Letters: return fmt::format("{:02}H {:02}M {:02}S", hours, left.Minutes(), left.Seconds());
+        case TimerForm::Short: return fmt::format("{:02}:{:02}", hours, left.Minutes());
+        case TimerForm::Days: return fmt::format("{}D {:02}H {:02}M", left.Days(), hours, left.Minutes());
+        default: return fmt::format("{:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
+    }
+}
+
+bool CountdownTask::IsCounDown() const {
+    return TrueTime::IsKnown() && ExpiredTime && *ExpiredTime >= TrueTime::Now();
+}
+
+void CountdownTask::OnResetTimer() {
+    if (IsCounDown()) return;
+    ExpiredTime = TrueTime::Now() + kind.delay;
+    user.Save();
+    OnRestarted();
+}
+
+std::string CountdownTask::Timer(TimerForm form) const {
+    return TrueTime::IsKnown() && ExpiredTime ? TimerText(*ExpiredTime - TrueTime::Now(), form) : kNoTimer;
+}
+
+std::optional<ScheduledTask::NextCall> CountdownTask::OnStart(DateTime time) {
+    if (ExpiredTime) return NextCall{*ExpiredTime, {this, &CountdownTask::OnDue}};
+    if (kind.start == StartKind::Counts) ExpiredTime = time + kind.delay;
+    if (kind.start != StartKind::Idle) user.Save();
+    return std::nullopt;
+}
+
+void CountdownTask::OnDue() {
+    if (ExpiredTime && *ExpiredTime <= TrueTime::Now()) OnExpired();
+    TrueTime::Unschedule(*this);
+}
+
+}  // namespace vq
