@@ -1,5 +1,7 @@
 #include "platform/particles/Particle.h"
 
+#include "platform/core/Strings.h"
+
 namespace vq {
 namespace {
 
@@ -55,6 +57,16 @@ void AddBeats(std::vector<double>& times, double period, double from, double to,
 }
 
 }  // namespace
+
+Between Between::FromText(std::string_view text) {
+    const auto words = Split(text);
+    if (words.size() == 1 || words.size() == 2) {
+        const auto min = ParseNumber<float>(words.front());
+        const auto max = ParseNumber<float>(words.back());
+        if (min && max) return {*min, *max};
+    }
+    throw std::invalid_argument("expected one number, or the least and the greatest");
+}
 
 Particle Particle::Emit(const ParticleSettings& settings, double time, RandomSource& random) {
     Particle particle{time, Pick(settings.life, random)};

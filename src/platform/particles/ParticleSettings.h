@@ -13,8 +13,10 @@ enum class EmitterShape { Box, Circle, Ring };
 /// Local particles move with their emitter; world particles stay where they were born.
 enum class ParticleSpace { Local, World };
 
-/// Each particle takes a random value between the two.
+/// Each particle takes a random value between the two. Written "min max", or as one number.
 struct Between {
+    static Between FromText(std::string_view text);
+
     float min = 0;
     float max = 0;
 };
