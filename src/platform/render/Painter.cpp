@@ -123,6 +123,13 @@ void Painter::DrawTriangle(const Sprite& sprite, const std::array<Vertex, 3>& co
     DrawShape(sprite, corners, paint);
 }
 
+void Painter::DrawMesh(const Sprite& sprite, std::span<const Vertex> quads, const Paint& paint) const {
+    const Picture* picture = sprite.Find();
+    if (!picture) return;
+    const Stamp& stamp = frame->stamps.Of(*picture, PixelsPerUnit(), paint.grey);
+    for (; quads.size() >= 4; quads = quads.subspan(4)) DrawStamp(stamp, quads.first(4), paint);
+}
+
 bool Painter::Shows(const Rect& rect) const {
     return alpha >= kInvisible && !IsEmpty(Intersection(BoxAround(toPixels, Corners(rect)), clip));
 }

@@ -49,6 +49,8 @@ public:
     /// Convex, with the corners in order either way round.
     void DrawQuad(const Sprite& sprite, const std::array<Vertex, 4>& corners, const Paint& paint = {}) const;
     void DrawTriangle(const Sprite& sprite, const std::array<Vertex, 3>& corners, const Paint& paint = {}) const;
+    /// Quads of four corners each, all from the picture's raster at its own size, however they warp it.
+    void DrawMesh(const Sprite& sprite, std::span<const Vertex> quads, const Paint& paint = {}) const;
 
     /// Whether any of the rectangle can be seen.
     bool Shows(const Rect& rect) const;
