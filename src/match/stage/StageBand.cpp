@@ -7,7 +7,7 @@ namespace vq {
 namespace {
 
 void Scroll(const Object& object, float tilesPerSecond) {
-    object.Get<StageBand>().offset = float(std::fmod(Time().now * tilesPerSecond, 1));
+    object.Get<SpriteRenderer>().offset = float(std::fmod(Time().now * tilesPerSecond, 1));
 }
 
 }  // namespace
@@ -17,20 +17,21 @@ VQ_COMPONENT(ScrollTexture);
 VQ_COMPONENT(Parallax);
 
 void StageBand::describe(Schema<StageBand>& schema) {
-    schema.Base<Drawable>();
-    VQ_FIELDS(sprite, stretch, hiddenBelow, offset);
+    schema.Base<SpriteRenderer>();
+    VQ_FIELDS(hiddenBelow);
+}
+
+StageBand::StageBand() {
+    layer = SortingLayer::BG;
+    tiled = true;
 }
 
 void StageBand::Draw(Painter& painter) {
+    if (!hiddenBelow) return SpriteRenderer::Draw(painter);
     Rect open = painter.VisibleRect();
-    if (hiddenBelow) open.min.y = std::max(open.min.y, (object().WorldMatrix().Inverse() * Vec2{0, *hiddenBelow}).y);
-    if (open.min.y >= open.max.y) return;
-
-    const Rect tile = sprite.Bounds();
-    const Rect strip{{open.min.x, tile.min.y}, {open.max.x, tile.max.y}};
-    const Painter clipped = hiddenBelow ? painter.Clipped(open) : painter;
-    if (stretch) return clipped.Draw(sprite, strip, {color});
-    clipped.DrawTiled(sprite, strip, tile.Size().x, -offset * tile.Size().x, {color});
+    open.min.y = std::min(open.max.y, (object().WorldMatrix().Inverse() * Vec2{0, *hiddenBelow}).y);
+    Painter aboveFloor = painter.Clipped(open);
+    SpriteRenderer::Draw(aboveFloor);
 }
 
 void ScrollTexture::describe(Schema<ScrollTexture>& schema) {

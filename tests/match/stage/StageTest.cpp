@@ -2,7 +2,7 @@
 #include "match/stage/StageBand.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Prefab.h"
-#include "support/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace vq {
 namespace {
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(StageTest, DistantLayersFollowTheCameraAndKeepTheirHorizonUntilItClimbs) {
     AddContent("Layer.xml", R"(<Object at="0 20" scale="2"><FollowCamera ratio="0.5" rise="0.25"/></Object>)");
-    const Object& layer = Prefab::FromText("Layer").Instantiate();
+    const Object& layer = Instantiate({"Layer"});
     const struct {
         Vec2 centre;
         float halfHeight;
@@ -39,7 +39,7 @@ TEST_F(StageTest, BandsScrollWithGameTimeAndWrap) {
         <Object><StageBand/><ScrollTexture/></Object>
         <Object><StageBand/><Parallax speed="0.1"/></Object>
     </Object>)");
-    const auto bands = Prefab::FromText("Bands").Instantiate().FindAllInChildren<StageBand>();
+    const auto bands = Instantiate({"Bands"}).FindAllInChildren<StageBand>();
     Run(2.5f);
     Time().scale = 0;
     Step(60);
@@ -50,18 +50,20 @@ TEST_F(StageTest, EveryStageHasSkyBehindEveryViewAndRoomForBothFighters) {
     for (const std::string name :
          {"Terrace", "Grove", "Harbour", "Dunes", "Glacier", "Foundry", "Marsh", "Caldera", "Peak", "Court", "Gate"}) {
         SCOPED_TRACE(name);
-        Object& stage = Prefab::FromText("Map/" + name).Instantiate();
+        Object& stage = Instantiate({"Map/" + name});
         const MapInfo& map = MapInfo::Current();
         EXPECT_LT(map.left, map.p1SpawmPoint->Position().x);
         EXPECT_LT(map.p1SpawmPoint->Position().x, map.p2SpawmPoint->Position().x);
         EXPECT_LT(map.p2SpawmPoint->Position().x, map.right);
 
-        const Rect sky = Sprite::FromText("stages/" + name + "/sky").Bounds();
+        const Rect sky = stage.FindChild("Sky")->Get<StageBand>().Bounds();
         const float floorEdge = stage.FindChild("Floor")->Position().y;
         for (const float halfHeight : {60.0f, 80.0f, 160.0f}) {
             for (const float y : {halfHeight - 40, 200.0f, map.sky + 20 - halfHeight}) {
                 Look({map.right, y}, halfHeight);
                 const Affine place = stage.FindChild("Sky")->WorldMatrix();
+                EXPECT_LE((place * sky.min).x, map.right - halfHeight * 21 / 9);
+                EXPECT_GE((place * sky.max).x, map.right + halfHeight * 21 / 9);
                 EXPECT_GE((place * sky.max).y, y + halfHeight);
                 EXPECT_LE((place * sky.min).y, std::max(y - halfHeight, floorEdge));
             }
