@@ -46,6 +46,15 @@ bool Binding::Calls(std::string_view className, std::string_view handler, std::s
     });
 }
 
+std::vector<std::string> Binding::CallNames() const {
+    std::vector<std::string> names;
+    for (const Call& call : calls) {
+        const std::string argument = call.argument.text.empty() ? "" : "(" + call.argument.text + ")";
+        names.push_back(fmt::format("{}.{}{}", call.type->name, call.handler->name, argument));
+    }
+    return names;
+}
+
 Binding::Call Binding::Parse(const Node& node, const ReadContext& context) {
     const std::string_view text = node.text;
     const std::string_view head = text.substr(0, text.find('('));

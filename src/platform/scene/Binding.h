@@ -14,6 +14,8 @@ public:
 
     /// Whether one of the calls is `className.handler`, with this argument if one is given.
     bool Calls(std::string_view className, std::string_view handler, std::string_view argument = {}) const;
+    /// Each call as "Class.Handler" or "Class.Handler(argument)", for messages.
+    std::vector<std::string> CallNames() const;
     bool Empty() const { return calls.empty(); }
 
     friend void ReadValue(const Node& node, const ReadContext& context, Binding& binding);

@@ -34,7 +34,16 @@ bool Button::Calls(std::string_view className, std::string_view handler, std::st
     return onClick.Calls(className, handler, argument) || std::ranges::any_of(listeners, matches);
 }
 
+std::vector<std::string> Button::CallNames() const {
+    std::vector<std::string> names = onClick.CallNames();
+    for (const Listener& listener : listeners) {
+        if (listener.owner) names.push_back(listener.owner->Type().name + "." + listener.name);
+    }
+    return names;
+}
+
 void Button::Click() {
+    LogDebug("Clicked {}", object().Path());
     onClick();
     for (const Listener& listener : std::vector(listeners)) listener.action();
 }

@@ -20,6 +20,8 @@ public:
     void RemoveAllListeners() { listeners.clear(); }
     /// Whether a click calls `className.handler`, with this argument if one is given.
     bool Calls(std::string_view className, std::string_view handler, std::string_view argument = {}) const;
+    /// What a click calls, named as scenarios name it.
+    std::vector<std::string> CallNames() const;
     bool IsBound() const { return !onClick.Empty() || !listeners.empty(); }
 
     virtual void Click();

@@ -26,7 +26,7 @@ CONTENT_RULE(TemplatesAndScenesBuild) {
 /// What an asset's fields may be is known only to the class that reads it, which brings a rule of its own.
 CONTENT_RULE(AssetsParse) {
     for (const std::string& file : Shared<Content>().List("", ".json")) {
-        findings.Try(file, [&] { LoadAssetNode(ResourcePath(file)); });
+        findings.Try(file, [&] { ParseJson(file); });
     }
 }
 
