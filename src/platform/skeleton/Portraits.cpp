@@ -74,8 +74,8 @@ std::string PortraitSvg(std::string_view kind, std::string_view skinName) {
     Figure figure(rig, skin, pose);
     figure.Trail(FollowThrough().Follow(rig, pose, figure, 0));
 
-    const Vec2 size = portrait.view.Size();
-    Rect view = Rect::Around(figure.Joint(portrait.bone) + portrait.view.Centre(), size);
+    const Vec2 size = portrait.size;
+    Rect view = Rect::Around(figure.Joint(portrait.bone) + portrait.centre, size);
     if (portrait.grows) view = Grown(view, PlacePieces(rig, skin, figure, portrait.parts));
     return fmt::format(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\">\n"

@@ -56,7 +56,8 @@ struct Rig {
     struct Portrait {
         std::string pose;
         int bone = 0;
-        Rect view;
+        Vec2 centre;
+        Vec2 size;
         bool grows = false;              ///< The view widens, in the same shape, until nothing is cut off.
         std::vector<std::string> parts;  ///< Empty for all.
     };
@@ -66,8 +67,8 @@ struct Rig {
     std::vector<Leg> legs;
     std::vector<Slot> slots;  ///< Back to front.
     std::vector<std::string> switches;
-    std::vector<std::string> variants{""};
-    ByName<float> sway;  ///< How freely a trailing piece swings, where it is not 1.
+    std::vector<std::string> variants;  ///< The first is "", the plain piece.
+    ByName<float> sway;                 ///< How freely a trailing piece swings, where it is not 1.
     ByName<Portrait> portraits;
     ByName<Skin> skins;
     ByName<Pose> poses;

@@ -127,12 +127,12 @@ std::shared_ptr<Wardrobe> Skeleton::Pieces() {
 void Skeleton::Draw(Painter& painter) {
     const std::optional<Figure> figure = Shown();
     if (!figure) return;
-    if (const Track* leading = Leading())
-        DrawSwoosh(painter.Faded(color.a), *data, *worn, *leading->Current(), leading->Time());
-    Pieces()->Draw(painter, *figure, {color});
-
+    const Wardrobe& pieces = *Pieces();
+    if (const Track* leading = Leading()) {
+        DrawSwoosh(painter.Faded(color.a), pieces.Streak(), *data, *worn, *leading->Current(), leading->Time());
+    }
     const float flash = InverseLerp(flashSeconds, 0, static_cast<float>(Time().realNow - flashStart));
-    if (flash > 0) Pieces()->Draw(painter.Faded(color.a * flash), *figure, {.color = flashColor, .additive = true});
+    pieces.Draw(painter, *figure, {color}, flashColor.WithAlpha(flashColor.a * color.a * flash));
 }
 
 }  // namespace vq

@@ -11,10 +11,10 @@ class SkeletonGhost : public Drawable {
 public:
     static void describe(Schema<SkeletonGhost>& schema);
 
-    SkeletonGhost() { color = Color::Hex(0x6fb8ff, 0.5f); }
+    SkeletonGhost() { color = Color::Hex(0x6fb8ff, 0.45f); }
 
     bool ghostingEnabled = false;  ///< Switched off, the images that are there still fade.
-    float spawnInterval = 0.035f;
+    float spawnInterval = 0.045f;
     float fadeSeconds = 0.2f;
 
     void OnDisable() override { ghosts.clear(); }

@@ -1,15 +1,13 @@
 #include "platform/skeleton/Swoosh.h"
 
-#include "platform/render/Painter.h"
 #include "platform/skeleton/Figure.h"
 
 namespace vq {
 namespace {
 
-constexpr int kPoints = 12;
+constexpr int kPoints = 16;
 constexpr float kFadeSeconds = 0.11f;
 constexpr float kHalfWidth = 34;
-constexpr float kCoreShare = 0.45f;
 
 using Path = std::array<Vec2, kPoints>;
 
@@ -20,21 +18,22 @@ void Round(Path& path) {
     }
 }
 
-/// A band that grows from a clear point at the path's start.
-void DrawBand(const Painter& painter, const Path& path, float halfWidth, Color color) {
+void DrawBand(const Painter& painter, const Sprite& streak, const Path& path, float halfWidth) {
     const auto edge = [&](int i, float side) {
         const Vec2 along = (path[std::min(i + 1, kPoints - 1)] - path[std::max(i - 1, 0)]).Normalized();
-        const float grown = static_cast<float>(i) / (kPoints - 1);
-        const float width = halfWidth * std::sin(grown * grown * kPi * 0.8f);
-        return Vertex{
-            path[i] + Vec2{-along.y, along.x} * (side * width), {}, color.WithAlpha(color.a * std::sqrt(grown))};
+        const Vec2 uv{static_cast<float>(i) / (kPoints - 1), (side + 1) / 2};
+        return Vertex{path[i] + Vec2{-along.y, along.x} * (side * halfWidth), uv};
     };
-    for (int i = 1; i < kPoints; ++i) painter.DrawQuad({}, {edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1)});
+    for (int i = 1; i < kPoints; ++i) {
+        painter.DrawTriangle(streak, {edge(i - 1, -1), edge(i, -1), edge(i, 1)});
+        painter.DrawTriangle(streak, {edge(i - 1, -1), edge(i, 1), edge(i - 1, 1)});
+    }
 }
 
 }  // namespace
 
-void DrawSwoosh(const Painter& painter, const Rig& rig, const Skin& skin, const Animation& animation, float time) {
+void DrawSwoosh(const Painter& painter, const Sprite& streak, const Rig& rig, const Skin& skin,
+                const Animation& animation, float time) {
     if (!animation.swoosh) return;
     const auto [bone, from, to] = *animation.swoosh;
     const float left = InverseLerp(to + kFadeSeconds, to, time);
@@ -46,11 +45,7 @@ void DrawSwoosh(const Painter& painter, const Rig& rig, const Skin& skin, const 
         path[i] = Figure(rig, skin, animation.Sample(then)).Tip(bone);
     }
     Round(path);
-
-    const auto glow = skin.palette.find("glow");
-    const float halfWidth = kHalfWidth * skin.size * left;
-    if (glow != skin.palette.end()) DrawBand(painter, path, halfWidth, glow->second.WithAlpha(0.85f));
-    DrawBand(painter, path, halfWidth * kCoreShare, kWhite);
+    DrawBand(painter, streak, path, kHalfWidth * skin.size * left);
 }
 
 }  // namespace vq

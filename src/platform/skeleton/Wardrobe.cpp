@@ -7,6 +7,7 @@ namespace vq {
 Wardrobe::Wardrobe(const Rig& rig, const Skin& skin) : rig(&rig) {
     const std::string palette = rig.art + "." + skin.name;
     Shared<Palettes>().Register(palette, skin.palette);
+    streak = {rig.art + "/swoosh:" + palette};
     for (const Rig::Slot& slot : rig.slots) {
         std::vector<Sprite>& variants = sprites.emplace_back();
         if (!skin.parts.contains(slot.part)) continue;
@@ -16,11 +17,21 @@ Wardrobe::Wardrobe(const Rig& rig, const Skin& skin) : rig(&rig) {
     }
 }
 
-void Wardrobe::Draw(const Painter& painter, const Figure& figure, const Paint& paint) const {
+void Wardrobe::Draw(const Painter& painter, const Figure& figure, const Paint& paint, Color flash) const {
     for (int i = 0; i < Count(sprites); ++i) {
         const Rig::Slot& slot = rig->slots[i];
-        if (!sprites[i].empty()) painter.Moved(figure.PieceFrame(slot)).Draw(sprites[i][figure.Variant(slot)], paint);
+        if (sprites[i].empty()) continue;
+        const Sprite& sprite = sprites[i][figure.Variant(slot)];
+        const Painter placed = painter.Moved(figure.PieceFrame(slot));
+        placed.Draw(sprite, paint);
+        if (flash.a > 0) placed.Draw(sprite, {.color = flash, .additive = true});
     }
+}
+
+std::vector<Sprite> Wardrobe::All() const {
+    std::vector<Sprite> all{streak};
+    for (const std::vector<Sprite>& variants : sprites) all.insert(all.end(), variants.begin(), variants.end());
+    return all;
 }
 
 }  // namespace vq

@@ -10,13 +10,16 @@ class Wardrobe {
 public:
     Wardrobe(const Rig& rig, const Skin& skin);
 
-    void Draw(const Painter& painter, const Figure& figure, const Paint& paint) const;
-    /// By slot, then by variant; a slot that the skin leaves bare has none.
-    const std::vector<std::vector<Sprite>>& Sprites() const { return sprites; }
+    /// `flash` is added to each piece as light.
+    void Draw(const Painter& painter, const Figure& figure, const Paint& paint, Color flash = {0, 0, 0, 0}) const;
+    const Sprite& Streak() const { return streak; }
+    /// Every picture that the skin can show.
+    std::vector<Sprite> All() const;
 
 private:
     const Rig* rig;
-    std::vector<std::vector<Sprite>> sprites;
+    std::vector<std::vector<Sprite>> sprites;  ///< By slot, then by variant; a bare slot has none.
+    Sprite streak;
 };
 
 }  // namespace vq

@@ -145,12 +145,12 @@ TEST_F(SkeletonTest, UnknownNamesAreFaultsThatChangeNothing) {
     EXPECT_FLOAT_EQ(X(), 100);
 }
 
-TEST_F(SkeletonTest, MistakesInARigNameTheirFileAndEntry) {
+TEST_F(SkeletonTest, MistakesInARigNameTheirFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"poses": {"a": {"elbow": 3}}})", "bad.json: a: unknown bone or channel \"elbow\""},
-        {R"({"poses": {"a": {"extends": "a"}}})", "bad.json: a: cannot extend \"a\""},
-        {R"({"poses": {"setup": {}}})", "\"setup\" is defined twice"},
-        {R"({"animations": {"b": {"keys": [{"t": 1, "pose": "c"}]}}})", "bad.json: b: unknown pose \"c\""},
+        {R"({"poses": {"a": {"elbow": 3}}})", "bad.json:1: elbow: there is no bone \"elbow\""},
+        {R"({"poses": {"a": {"extends": "a"}}})", "cannot extend a"},
+        {R"({"poses": {"setup": {}}})", "setup: is defined twice"},
+        {R"({"animations": {"b": {"keys": [{"t": 1, "pose": "c"}]}}})", "there is no pose \"c\""},
         {R"({"animations": {"b": {"keys": [{"t": 1}, {"t": 0.5}]}}})", "out of order"},
         {R"({"animations": {"b": {"keys": [{"t": 0}]}}})", "needs a length"},
     };
