@@ -73,8 +73,9 @@ void LightningBolt::Draw(Painter& painter) {
 void LightningBolt::DrawStrand(const Painter& painter, const std::vector<Vec2>& path, float coreWidth,
                                float endShare) const {
     DrawBand(painter, path, coreWidth * glow * 2, endShare, color.WithAlpha(0.6f), color.WithAlpha(0));
-    DrawBand(painter, path, coreWidth * 2, endShare, color.WithAlpha(1), color.WithAlpha(0.8f));
-    DrawBand(painter, path, coreWidth, endShare, kWhite, kWhite.WithAlpha(0.8f));
+    DrawBand(painter, path, coreWidth * 2.4f, endShare, color.WithAlpha(1), color.WithAlpha(0.4f));
+    DrawBand(painter, path, coreWidth * 1.6f, endShare, kWhite, kWhite.WithAlpha(0));
+    DrawBand(painter, path, coreWidth, endShare, kWhite, kWhite.WithAlpha(0.4f));
 }
 
 }  // namespace vq

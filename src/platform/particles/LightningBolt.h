@@ -19,7 +19,7 @@ public:
     Ref<Object> end;
     float width = 2;       ///< Of the core.
     float glow = 5;        ///< The glow's width, in core widths.
-    float jitter = 0.12f;  ///< How far the path strays, as a share of its length.
+    float jitter = 0.07f;  ///< How far the path strays, as a share of its length.
     int strands = 2;
     int forks = 3;
     float rate = 20;  ///< New paths a second.

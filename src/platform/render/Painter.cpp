@@ -80,19 +80,22 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint, c
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale) const {
     const Picture* picture = sprite.Find();
-    if (!picture || picture->Borders() == SliceBorders{}) return Draw(sprite, rect, paint);
-    if (IsEmpty(rect) || paint.color.a < kInvisible || !Shows(rect)) return;
+    if (!picture || !picture->IsSliced()) return Draw(sprite, rect, paint);
+    if (IsEmpty(rect) || borderScale <= 0 || paint.color.a < kInvisible || !Shows(rect)) return;
 
     const auto [left, top, right, bottom] = picture->Borders();
     const Vec2 size = picture->Size();
     const auto fitted = [&](float room, float borders) { return borders * borderScale > room ? room / borders : borderScale; };
     const Vec2 scale{fitted(rect.Size().x, left + right), fitted(rect.Size().y, top + bottom)};
-    const std::array x{rect.min.x, rect.min.x + left * scale.x, rect.max.x - right * scale.x, rect.max.x};
-    const std::array y{rect.max.y, rect.max.y - top * scale.y, rect.min.y + bottom * scale.y, rect.min.y};
-    const std::array u{0.0f, left / size.x, 1 - right / size.x, 1.0f};
-    const std::array v{0.0f, top / size.y, 1 - bottom / size.y, 1.0f};
+    const float pixelScale = PixelsPerUnit() * std::max(scale.x, scale.y);
+    // A pixel more all round takes in the picture's clear border, which smooths the edges of a frame that leans.
+    const float pad = 1 / pixelScale;
+    const std::array x{rect.min.x - pad * scale.x, rect.min.x + left * scale.x, rect.max.x - right * scale.x, rect.max.x + pad * scale.x};
+    const std::array y{rect.max.y + pad * scale.y, rect.max.y - top * scale.y, rect.min.y + bottom * scale.y, rect.min.y - pad * scale.y};
+    const std::array u{-pad / size.x, left / size.x, 1 - right / size.x, 1 + pad / size.x};
+    const std::array v{-pad / size.y, top / size.y, 1 - bottom / size.y, 1 + pad / size.y};
 
-    const Stamp& stamp = frame->stamps.Of(*picture, PixelsPerUnit() * std::max(scale.x, scale.y), paint.grey);
+    const Stamp& stamp = frame->stamps.Of(*picture, pixelScale, paint.grey);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{x[column], y[row + 1]}, {x[column + 1], y[row]}};

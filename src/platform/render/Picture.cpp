@@ -56,11 +56,12 @@ Picture::Picture(std::string text) : svg(std::move(text)) {
     soft = Attribute(root, "data-soft") == "true";
 }
 
-std::string Picture::SvgAt(int width, int height) const {
+std::string Picture::SvgAt(int width, int height, int firstRow, int rows) const {
+    const float row = size.y / height;
+    const std::string view = fmt::format("{} {} {} {}", origin.x, origin.y + firstRow * row, size.x, rows * row);
     // The loader lets the later of two attributes win.
     return std::string(svg).insert(
-        rootEnd, fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width,
-                             height, origin.x, origin.y, size.x, size.y));
+        rootEnd, fmt::format(R"( width="{}" height="{}" viewBox="{}" preserveAspectRatio="none")", width, rows, view));
 }
 
 }  // namespace vq

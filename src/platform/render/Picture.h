@@ -28,11 +28,12 @@ public:
     /// below zero, and otherwise the centre.
     const Rect& Bounds() const { return bounds; }
     const SliceBorders& Borders() const { return borders; }
+    bool IsSliced() const { return borders != SliceBorders{}; }
     /// Has no sharp edge, so it gains nothing from being rasterised above its own size.
     bool IsSoft() const { return soft; }
 
-    /// The SVG text, stretched to exactly this many pixels.
-    std::string SvgAt(int width, int height) const;
+    /// The SVG text for some rows of the picture, when it is stretched to exactly this many pixels.
+    std::string SvgAt(int width, int height, int firstRow, int rows) const;
 
 private:
     std::string svg;

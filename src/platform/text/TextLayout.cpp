@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.35f;
+constexpr float kOneLineShare = 0.8f;
 constexpr float kUnlimited = std::numeric_limits<float>::max();
 /// Lets a text fit a box that was made from its own extent.
 constexpr float kSlack = 0.01f;
@@ -113,11 +114,19 @@ TextLayout LayOutText(std::string_view markup, const TextFormat& format, const R
     const auto limit = [](float length) { return length > 0 ? length + kSlack : kUnlimited; };
     const Vec2 room{limit(box.Size().x), limit(box.Size().y)};
     Galley galley(markup, format);
+    galley.Break(kUnlimited, false);
+    const float unwrappedSize = room.x / std::max(galley.Extent().x, 1.0f);
     float size = format.size;
     for (; format.fit && size > format.size * kSmallestShare; size *= kShrinkStep) {
         galley.Break(room.x / size, false);
         const Vec2 extent = galley.Extent() * size;
-        if (extent.x <= room.x && extent.y <= room.y) return galley.Set(box, size);
+        if (extent.x > room.x || extent.y > room.y) continue;
+        // A text that has to shrink anyway reads better a little smaller on one line than squeezed onto two.
+        if (size < format.size && size * kOneLineShare <= unwrappedSize && unwrappedSize < size) {
+            galley.Break(kUnlimited, false);
+            size = unwrappedSize;
+        }
+        return galley.Set(box, size);
     }
     galley.Break(room.x / size, true);
     return galley.Set(box, size);

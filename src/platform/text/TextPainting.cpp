@@ -27,7 +27,7 @@ public:
 
     /// `tint` takes hold between a third of the way down a capital and the baseline.
     void Write(const PlacedLetter& letter, float outline, float drop, Color color, Color tint = kWhite) const {
-        const Glyph glyph{weight, letter.code, pixels, ToInt(std::ceil(outline * pixels - 0.3f))};
+        const Glyph glyph{WeightOf(letter.code), letter.code, pixels, ToInt(std::ceil(outline * pixels - 0.3f))};
         const Stamp& stamp = painter.Target().stamps.Of(glyph.Key(), [&] { return Shared<Fonts>().Rasterise(glyph); });
         const Vec2 origin = letter.origin - Vec2{0, drop * size};
         const Rect& area = stamp.area;
@@ -41,6 +41,12 @@ public:
     }
 
 private:
+    /// Small kanji clog in the heaviest weight. They are one em wide in every weight, so the layout holds.
+    FontWeight WeightOf(char32_t code) const {
+        constexpr int kLargestClogging = 40;
+        return code >= U'\u4e00' && code <= U'\u9fff' && pixels <= kLargestClogging ? FontWeight::Bold : weight;
+    }
+
     void Band(const Stamp& stamp, Vec2 origin, float top, float bottom, Color topColor, Color bottomColor) const {
         if (top >= bottom) return;
         // Leaning about the middle of a capital keeps a centred text centred.

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <future>
+
 #include "platform/render/Picture.h"
 
 namespace vq {
@@ -11,27 +13,23 @@ namespace {
 constexpr int kCell = 32;
 constexpr int kSmallPixels = 256 * 256;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+/// Pictures above this size are made in strips, side by side.
+constexpr int kStripPixels = 256 * 1024;
+constexpr int kMostStrips = 6;
 
 enum class Cover { Clear, Mixed, Opaque };
 
-/// The loader's pixels: red, green, blue and opacity, not multiplied. Positions outside read as the nearest edge.
-const std::uint8_t* Texel(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const std::uint8_t*>(surface.pixels) + std::clamp(y, 0, surface.h - 1) * surface.pitch +
-           std::clamp(x, 0, surface.w - 1) * 4;
-}
-
 /// Looks one pixel beyond the cell, as filtering does.
-Cover Examine(const SDL_Surface& surface, SDL_Rect cell) {
+Cover Examine(const Bitmap& bitmap, SDL_Rect cell) {
     const int left = std::max(cell.x - 1, 0);
-    const int width = std::min(cell.x + cell.w + 1, surface.w) - left;
+    const int width = std::min(cell.x + cell.w + 1, bitmap.width) - left;
+    const int bottom = std::min(cell.y + cell.h + 1, bitmap.height);
     std::uint8_t any = 0;
     std::uint8_t all = 255;
-    for (int y = cell.y - 1; y <= cell.y + cell.h && (any == 0 || all == 255); ++y) {
-        const std::uint8_t* alpha = Texel(surface, left, y) + 3;
-        for (int x = 0; x < width; ++x) {
-            any |= alpha[x * 4];
-            all &= alpha[x * 4];
+    for (int y = std::max(cell.y - 1, 0); y < bottom && (any == 0 || all == 255); ++y) {
+        for (const Pixel& pixel : std::span(&bitmap.At(left, y), width)) {
+            any |= pixel.a;
+            all &= pixel.a;
         }
     }
     return any == 0 ? Cover::Clear : all == 255 ? Cover::Opaque : Cover::Mixed;
@@ -53,14 +51,14 @@ void Append(std::vector<Run>& runs, const Run& run) {
     above->cells.h += run.cells.h;
 }
 
-std::vector<Run> FindRuns(const SDL_Surface& surface) {
-    const int step = surface.w * surface.h > kSmallPixels ? kCell : std::max(surface.w, surface.h);
+std::vector<Run> FindRuns(const Bitmap& bitmap) {
+    const int step = bitmap.width * bitmap.height > kSmallPixels ? kCell : std::max(bitmap.width, bitmap.height);
     std::vector<Run> runs;
-    for (int y = 0; y < surface.h; y += step) {
+    for (int y = 0; y < bitmap.height; y += step) {
         Run run{{}, Cover::Clear};
-        for (int x = 0; x < surface.w; x += step) {
-            const SDL_Rect cell{x, y, std::min(step, surface.w - x), std::min(step, surface.h - y)};
-            const Cover cover = Examine(surface, cell);
+        for (int x = 0; x < bitmap.width; x += step) {
+            const SDL_Rect cell{x, y, std::min(step, bitmap.width - x), std::min(step, bitmap.height - y)};
+            const Cover cover = Examine(bitmap, cell);
             if (cover == run.cover) {
                 run.cells.w += cell.w;
             } else {
@@ -73,44 +71,79 @@ std::vector<Run> FindRuns(const SDL_Surface& surface) {
 }
 
 Pixel Premultiplied(const std::uint8_t* rgba, bool grey) {
+    if (rgba[3] == 255 && !grey) return {rgba[2], rgba[1], rgba[0], 255};
     const auto times = [alpha = rgba[3]](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
     if (!grey) return {times(rgba[2]), times(rgba[1]), times(rgba[0]), rgba[3]};
     const std::uint8_t luma = times((rgba[0] * 77 + rgba[1] * 150 + rgba[2] * 29) >> 8);
     return {luma, luma, luma, rgba[3]};
 }
 
-Bitmap Copy(const SDL_Surface& surface, SDL_Rect part, bool grey) {
-    Bitmap bitmap(part.w, part.h);
-    for (int y = 0; y < part.h; ++y) {
-        for (int x = 0; x < part.w; ++x) bitmap.At(x, y) = Premultiplied(Texel(surface, part.x + x, part.y + y), grey);
+void PaintRows(const Picture& picture, bool grey, Bitmap& bitmap, int firstRow, int rows) {
+    const std::string svg = picture.SvgAt(bitmap.width, bitmap.height, firstRow, rows);
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), Count(svg));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!surface) throw std::runtime_error(fmt::format("A picture could not be rasterised: {}", IMG_GetError()));
+
+    const int width = std::min(bitmap.width, surface->w);
+    for (int y = 0; y < std::min(rows, surface->h); ++y) {
+        const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        Pixel* row = &bitmap.At(0, firstRow + y);
+        for (int x = 0; x < width; ++x) row[x] = Premultiplied(source + x * 4, grey);
     }
+}
+
+Bitmap Paint(const Picture& picture, int width, int height, bool grey) {
+    Bitmap bitmap(width, height);
+    const int strips = std::clamp(width * height / kStripPixels + 1, 1, std::min(kMostStrips, height));
+    const auto paint = [&](int strip) {
+        const int first = height * strip / strips;
+        PaintRows(picture, grey, bitmap, first, height * (strip + 1) / strips - first);
+    };
+    std::vector<std::future<void>> others;
+    for (int strip = 1; strip < strips; ++strip) others.push_back(std::async(std::launch::async, paint, strip));
+    paint(0);
+    for (std::future<void>& other : others) other.get();
     return bitmap;
 }
 
-Rect Share(const SDL_Surface& surface, SDL_Rect part) {
-    const float width = float(surface.w);
-    const float height = float(surface.h);
+/// `part` may reach one pixel beyond each edge, where the result is clear or repeats the edge.
+Bitmap Cut(const Bitmap& whole, SDL_Rect part, bool repeatEdges) {
+    Bitmap cut(part.w, part.h);
+    const int left = std::max(part.x, 0);
+    const int width = std::min(part.x + part.w, whole.width) - left;
+    for (int y = 0; y < part.h; ++y) {
+        const int sourceY = std::clamp(part.y + y, 0, whole.height - 1);
+        if (!repeatEdges && sourceY != part.y + y) continue;
+        const std::span source(&whole.At(left, sourceY), width);
+        std::ranges::copy(source, &cut.At(left - part.x, y));
+        if (!repeatEdges) continue;
+        cut.At(0, y) = source.front();
+        cut.At(part.w - 1, y) = source.back();
+    }
+    return cut;
+}
+
+Rect Share(const Bitmap& bitmap, SDL_Rect part) {
+    const float width = float(bitmap.width);
+    const float height = float(bitmap.height);
     return {{part.x / width, part.y / height}, {(part.x + part.w) / width, (part.y + part.h) / height}};
 }
 
 }  // namespace
 
 Raster Rasterise(const Picture& picture, int width, int height, bool grey) {
-    const std::string svg = picture.SvgAt(width, height);
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), Count(svg));
-    const Surface surface(IMG_LoadSVG_RW(stream), SDL_FreeSurface);
-    SDL_RWclose(stream);
-    if (!surface) throw std::runtime_error(fmt::format("A picture could not be rasterised: {}", IMG_GetError()));
-
+    const Bitmap whole = Paint(picture, width, height, grey);
     Raster raster;
     SDL_Rect used{};
-    for (const Run& run : FindRuns(*surface)) {
-        raster.patches.push_back({Share(*surface, run.cells), run.cover == Cover::Opaque});
+    for (const Run& run : FindRuns(whole)) {
+        raster.patches.push_back({Share(whole, run.cells), run.cover == Cover::Opaque});
         SDL_UnionRect(&used, &run.cells, &used);
     }
     used = {used.x - 1, used.y - 1, used.w + 2, used.h + 2};
-    raster.bitmap = Copy(*surface, used, grey);
-    raster.area = Share(*surface, used);
+    // Tiles must meet without a seam, while a frame that leans needs a soft edge.
+    raster.bitmap = Cut(whole, used, !picture.IsSliced());
+    raster.area = Share(whole, used);
     return raster;
 }
 

@@ -42,7 +42,7 @@ struct Raster {
     std::vector<Patch> patches;  ///< Where it is not clear, from the top down.
 };
 
-/// Leaves out clear margins, and repeats the edge pixels once so that filtering never reads a neighbour in an atlas.
+/// Leaves out clear margins, and adds a border of one pixel so that filtering never reads a neighbour in an atlas.
 /// Safe on any thread.
 Raster Rasterise(const Picture& picture, int width, int height, bool grey);
 

@@ -1,8 +1,16 @@
 #include "platform/render/backend/RasterWorkers.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vq {
 
 RasterWorkers::RasterWorkers() {
+#ifdef __GLIBC__
+    // Otherwise each thread's heap keeps the largest bitmaps that it ever made.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
     for (unsigned i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
