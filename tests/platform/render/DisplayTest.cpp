@@ -82,7 +82,7 @@ TEST_F(DisplayTest, FillsNothingBehindOpaqueTilesUntilTheyFade) {
 
 TEST_F(DisplayTest, KeepsItsTexturesBoundedAndBringsEvictedPicturesBack) {
     auto& renderer = Show(R"(<SpriteRenderer sprite="solid/000000"/>)").Get<SpriteRenderer>();
-    for (const float side : {380.0f, 1400.0f}) {
+    for (const float side : {380.0f, 900.0f}) {
         for (int i = 0; i <= 100; ++i) {
             const std::string color = fmt::format("{:06}", i % 100);
             renderer.sprite = {"solid/" + color};

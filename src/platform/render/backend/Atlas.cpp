@@ -26,7 +26,7 @@ void Upload(Stamp& stamp, SDL_Texture* texture, SDL_Point at, const Bitmap& bitm
 
 void Atlas::BeginFrame(Vec2 screenSize) {
     ++frame;
-    pageSide = screenSize.y > 1200 ? 4096 : 2048;
+    pageSide = screenSize.y > 1200 ? 3072 : 2048;
     singlesBudget = std::size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * kSinglesBudgetInScreens;
     EvictSingles(singlesBudget);
 }

@@ -83,10 +83,10 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     for (const Batch& batch : batches) {
         SDL_SetTextureBlendMode(batch.texture,
                                 batch.blended ? premultiplied : SDL_BLENDMODE_NONE);
-        const Vertex& first = vertices.front();
+        const Vertex& first = vertices[batch.firstVertex];
         SDL_RenderGeometryRaw(renderer, batch.texture, &first.position.x, sizeof first,
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
-                              Count(vertices), &indices[batch.firstIndex], batch.indexCount, sizeof(int));
+                              batch.vertexCount, &indices[batch.firstIndex], batch.indexCount, sizeof(int));
     }
 }
 
@@ -151,9 +151,10 @@ void DrawList::EmitWhole(const Shape& shape) {
 void DrawList::Emit(const Stamp& stamp, std::span<const ScreenVertex> polygon, bool blended) {
     if (polygon.size() < 3) return;
     if (batches.empty() || batches.back().texture != stamp.texture || batches.back().blended != blended) {
-        batches.push_back({stamp.texture, blended, Count(indices), 0});
+        batches.push_back({stamp.texture, blended, Count(vertices), Count(indices)});
     }
-    const int first = Count(vertices);
+    Batch& batch = batches.back();
+    const int first = batch.vertexCount;
     for (const auto& [position, uv, color] : polygon) {
         const Vec2 texel = uv * stamp.textureScale + stamp.textureOffset;
         vertices.push_back({position,
@@ -161,7 +162,8 @@ void DrawList::Emit(const Stamp& stamp, std::span<const ScreenVertex> polygon, b
                             {Clamp01(texel.x), Clamp01(texel.y)}});
     }
     for (int i = 2; i < Count(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
-    batches.back().indexCount = Count(indices) - batches.back().firstIndex;
+    batch.vertexCount += Count(polygon);
+    batch.indexCount = Count(indices) - batch.firstIndex;
     filledPixels += Area(polygon);
 }
 

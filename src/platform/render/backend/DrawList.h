@@ -38,8 +38,10 @@ private:
     struct Batch {
         SDL_Texture* texture;
         bool blended;
+        int firstVertex;
         int firstIndex;
-        int indexCount;
+        int vertexCount = 0;
+        int indexCount = 0;
     };
 
     std::span<const ScreenVertex> CornersOf(const Shape& shape) const { return {&corners[shape.first], shape.count}; }
