@@ -48,7 +48,8 @@ Owned<SDL_Window> OpenWindow(const DisplayOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) Fail("The window could not be opened");
@@ -58,7 +59,8 @@ Owned<SDL_Window> OpenWindow(const DisplayOptions& options) {
 
 Owned<SDL_Renderer> OpenRenderer(SDL_Window* window, const DisplayOptions& options) {
     // SDL's own software renderer has no premultiplied blending; OpenGL in software does.
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync && !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | (options.vsync && !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) Fail("OpenGL could not be started");
     return {renderer, SDL_DestroyRenderer};

@@ -85,13 +85,17 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
 
     const auto [left, top, right, bottom] = picture->Borders();
     const Vec2 size = picture->Size();
-    const auto fitted = [&](float room, float borders) { return borders * borderScale > room ? room / borders : borderScale; };
+    const auto fitted = [&](float room, float borders) {
+        return borders * borderScale > room ? room / borders : borderScale;
+    };
     const Vec2 scale{fitted(rect.Size().x, left + right), fitted(rect.Size().y, top + bottom)};
     const float pixelScale = PixelsPerUnit() * std::max(scale.x, scale.y);
     // A pixel more all round takes in the picture's clear border, which smooths the edges of a frame that leans.
     const float pad = 1 / pixelScale;
-    const std::array x{rect.min.x - pad * scale.x, rect.min.x + left * scale.x, rect.max.x - right * scale.x, rect.max.x + pad * scale.x};
-    const std::array y{rect.max.y + pad * scale.y, rect.max.y - top * scale.y, rect.min.y + bottom * scale.y, rect.min.y - pad * scale.y};
+    const std::array x{rect.min.x - pad * scale.x, rect.min.x + left * scale.x, rect.max.x - right * scale.x,
+                       rect.max.x + pad * scale.x};
+    const std::array y{rect.max.y + pad * scale.y, rect.max.y - top * scale.y, rect.min.y + bottom * scale.y,
+                       rect.min.y - pad * scale.y};
     const std::array u{-pad / size.x, left / size.x, 1 - right / size.x, 1 + pad / size.x};
     const std::array v{-pad / size.y, top / size.y, 1 - bottom / size.y, 1 + pad / size.y};
 
@@ -105,7 +109,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
     }
 }
 
-void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, float tileWidth, float origin, const Paint& paint) const {
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, float tileWidth, float origin,
+                        const Paint& paint) const {
     const Rect seen = Intersection(rect, VisibleRect());
     if (IsEmpty(seen) || !(tileWidth > 0)) return;
     const int first = ToInt(std::floor((seen.min.x - origin) / tileWidth));

@@ -41,11 +41,13 @@ public:
     /// At its own size, with its pivot on the origin.
     void Draw(const Sprite& sprite, const Paint& paint = {}) const;
     /// Stretched over a rectangle; `part` is the piece of the picture to use, as in `Vertex::uv`.
-    void Draw(const Sprite& sprite, const Rect& rect, const Paint& paint = {}, const Rect& part = {{0, 0}, {1, 1}}) const;
+    void Draw(const Sprite& sprite, const Rect& rect, const Paint& paint = {},
+              const Rect& part = {{0, 0}, {1, 1}}) const;
     /// Nine-sliced. The borders keep `borderScale` times their size, and shrink where the rectangle is too small.
     void DrawSliced(const Sprite& sprite, const Rect& rect, const Paint& paint = {}, float borderScale = 1) const;
     /// Repeated sideways every `tileWidth`, with a tile beginning at `origin`.
-    void DrawTiled(const Sprite& sprite, const Rect& rect, float tileWidth, float origin, const Paint& paint = {}) const;
+    void DrawTiled(const Sprite& sprite, const Rect& rect, float tileWidth, float origin,
+                   const Paint& paint = {}) const;
     /// Convex, with the corners in order either way round.
     void DrawQuad(const Sprite& sprite, const std::array<Vertex, 4>& corners, const Paint& paint = {}) const;
     void DrawTriangle(const Sprite& sprite, const std::array<Vertex, 3>& corners, const Paint& paint = {}) const;

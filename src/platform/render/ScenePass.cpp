@@ -55,7 +55,8 @@ private:
             if (!canvasDepth) painter = Painter(frame, canvasView).Moved(object.WorldMatrix());
             canvasDepth = DepthOf(*canvas);
         }
-        if (const auto* group = object.Find<CanvasGroup>(); group && group->IsLive()) painter = painter.Faded(group->alpha);
+        if (const auto* group = object.Find<CanvasGroup>(); group && group->IsLive())
+            painter = painter.Faded(group->alpha);
 
         for (const auto& component : object.Components()) {
             auto* drawable = component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
@@ -65,13 +66,15 @@ private:
         }
 
         if (object.Children().empty()) return;
-        if (const auto* mask = object.Find<RectMask>(); mask && mask->IsLive()) painter = painter.Clipped(object.LocalRect());
+        if (const auto* mask = object.Find<RectMask>(); mask && mask->IsLive())
+            painter = painter.Clipped(object.LocalRect());
         for (const Object* child : object.Children()) Visit(*child, painter, canvasDepth);
     }
 
     Depth DepthOf(const Canvas& canvas) const {
         const int rank = int(std::ranges::find(canvases, &canvas) - canvases.begin());
-        return {canvas.layer, canvas.layer == CanvasLayer::World ? canvas.worldLayer : SortingLayer::BG, canvas.order, rank};
+        return {canvas.layer, canvas.layer == CanvasLayer::World ? canvas.worldLayer : SortingLayer::BG, canvas.order,
+                rank};
     }
 
     Frame& frame;

@@ -79,12 +79,14 @@ void PaintText(const Painter& painter, const TextLayout& layout, FontWeight weig
     if (!Shows(painter, layout)) return;
     const Pen pen(painter, layout, weight, look);
     if (look.shadow > 0) {
-        for (const PlacedLetter& letter : layout.letters) pen.Write(letter, look.outline, look.shadow, look.outlineColor);
+        for (const PlacedLetter& letter : layout.letters)
+            pen.Write(letter, look.outline, look.shadow, look.outlineColor);
     }
     if (look.outline > 0) {
         for (const PlacedLetter& letter : layout.letters) pen.Write(letter, look.outline, 0, look.outlineColor);
     }
-    for (const PlacedLetter& letter : layout.letters) pen.Write(letter, 0, 0, letter.color.value_or(color), look.gradient);
+    for (const PlacedLetter& letter : layout.letters)
+        pen.Write(letter, 0, 0, letter.color.value_or(color), look.gradient);
 }
 
 }  // namespace vq

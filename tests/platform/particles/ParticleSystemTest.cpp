@@ -23,7 +23,8 @@ TEST(ParticleBirths, DoNotDependOnHowOftenTheyAreAskedFor) {
     };
     for (const auto& [settings, births] : cases) {
         int inSteps = 0;
-        for (int step = -64; step < 128; ++step) inSteps += Count(BirthsBetween(settings, step / 64.0, (step + 1) / 64.0));
+        for (int step = -64; step < 128; ++step)
+            inSteps += Count(BirthsBetween(settings, step / 64.0, (step + 1) / 64.0));
         EXPECT_EQ(inSteps, births);
         EXPECT_EQ(Count(BirthsBetween(settings, -1, 2)), births);
     }

@@ -15,7 +15,8 @@ class DisplayTest : public EngineTest {
 protected:
     DisplayTest() {
         Shared<Pictures>().AddSource("solid/", [](std::string_view color) {
-            return fmt::format(R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#{}"/></svg>)", color);
+            return fmt::format(R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#{}"/></svg>)",
+                               color);
         });
     }
 

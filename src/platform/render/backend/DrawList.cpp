@@ -78,11 +78,11 @@ void DrawList::Finish() {
 void DrawList::Submit(SDL_Renderer* renderer) const {
     SDL_SetRenderDrawColor(renderer, ToByte(kInk.r), ToByte(kInk.g), ToByte(kInk.b), 255);
     SDL_RenderClear(renderer);
-    const auto premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const auto premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     for (const Batch& batch : batches) {
-        SDL_SetTextureBlendMode(batch.texture,
-                                batch.blended ? premultiplied : SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(batch.texture, batch.blended ? premultiplied : SDL_BLENDMODE_NONE);
         const Vertex& first = vertices[batch.firstVertex];
         SDL_RenderGeometryRaw(renderer, batch.texture, &first.position.x, sizeof first,
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
