@@ -10,6 +10,7 @@ RasterWorkers::RasterWorkers() {
 #ifdef __GLIBC__
     // Otherwise each thread's heap keeps the largest bitmaps that it ever made.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
     for (unsigned i = 0; i < count; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
