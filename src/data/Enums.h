@@ -24,6 +24,7 @@ enum class CurrencyType {
     STONE,
     TICKET_SPIN,
     MISSION_MEDAL,
+    FREE_REVIVAL,
 };
 
 /// The account-wide talents.

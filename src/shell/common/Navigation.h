@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "shell/views/ViewIndex.h"
+#include "shop/PopupIapParams.h"
+
+namespace vq {
+
+/// Fades the screen-change veil in and switches; the new screen lifts the veil when it has walked in.
+void SwitchBehindVeil(ViewIndex view, std::shared_ptr<ViewParams> params = {});
+/// The same for any other kind of switch, which `change` makes.
+void BehindVeil(Action change);
+/// A screen's usual back operation: the back sound, and `SwitchBehindVeil`.
+void GoBackTo(ViewIndex parent);
+/// The same to the top of the back stack, or to `fallback` when there is no screen to return to.
+void GoBackToPrevious(ViewIndex fallback);
+
+/// Shows the shop dialog on one of its pages.
+void OpenShop(ShopPanel page);
+/// Opens the game's page in the store.
+void OpenStorePage();
+
+}  // namespace vq

@@ -1,0 +1,113 @@
+#include "shell/common/Reward.h"
+
+#include "data/player/DataManager.h"
+#include "data/tables/ConfigDataManager.h"
+#include "platform/core/EnumNames.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Localization.h"
+#include "shell/dialogs/DialogManager.h"
+
+namespace vq {
+namespace {
+
+using enum CurrencyType;
+
+constexpr int kFirstStoneGrade = static_cast<int>(ERank::C);
+
+struct Look {
+    CurrencyType kind;
+    const char* icon;
+    const char* nameKey;
+    ERank grade;
+};
+
+constexpr Look kLooks[]{
+    {ZENIE, "icons/coin", "Heroes.Coin", ERank::D},
+    {GEM, "icons/gem", "Heroes.Gem", ERank::A},
+    {KEY_COMMON, "icons/key_common", "Other.CommonKey", ERank::B},
+    {KEY_EPIC, "icons/key_epic", "Other.EpicKey", ERank::A},
+    {TICKET_SPIN, "icons/ticket_spin", "Reward.SpinTicket", ERank::C},
+    {MISSION_MEDAL, "icons/medal", "Reward.Medal", ERank::B},
+    {FREE_REVIVAL, "icons/hp", "Reward.FreeRevival", ERank::C},
+    {ADS, "icons/no_ads", "Reward.NoAds", ERank::S},
+    {STONE, "icons/stone_1", "Other.Soul", ERank::C},
+};
+constexpr Look kGiftLook{NOEL_GIFT, "icons/gift", "Reward.Gift", ERank::e};
+
+const Look& LookOf(CurrencyType kind) {
+    const Look* found = std::ranges::find(kLooks, kind, &Look::kind);
+    return found == std::end(kLooks) ? kGiftLook : *found;
+}
+
+/// A stone that is yet to be drawn looks like the commonest.
+int ShownStone(int id) {
+    return std::clamp(id, 0, Reward::kStoneKinds - 1);
+}
+
+}  // namespace
+
+void Reward::describe(Schema<Reward>& schema) {
+    VQ_FIELDS(kind, amount, id);
+}
+
+Reward Reward::From(const GiftItem& gift) {
+    return {gift.itemType, gift.value, gift.itemLevel};
+}
+
+void Reward::Grant(const std::string& source) const {
+    DataManager& player = DataManager::I();
+    switch (kind) {
+        case ZENIE: return player.AddZeni(amount, source);
+        case GEM: return player.AddDiamond(amount, source);
+        case KEY_COMMON: return player.AddCommonKey(amount, source);
+        case KEY_EPIC: return player.AddEpicKey(amount, source);
+        case TICKET_SPIN: return player.AddTicketSpin(amount, source);
+        case FREE_REVIVAL: return player.AddFreeRevival(amount, source);
+        case FRAGMENT: return player.AddFragment(id, amount, source);
+        case STONE: return player.EarnStone(id, amount, source);
+        case MISSION_MEDAL: return player.AddBattlePassDailyProgress(amount);
+        default: return;
+    }
+}
+
+void Reward::GrantFrom(Vec2 point, const std::string& source) const {
+    DialogManager& host = DialogManager::I();
+    switch (kind) {
+        case ZENIE: return host.OnClaimCoin(amount, source, point, host.vtTargetCoin);
+        case GEM: return host.OnClaimDiamond(amount, source, point, host.vtTargetDiamond);
+        case TICKET_SPIN: return host.OnClaimTicketSpin(amount, source, point, host.vtTargetTicketSpin);
+        default: return Grant(source);
+    }
+}
+
+Reward Reward::Times(int factor) const {
+    return {kind, ToInt(static_cast<double>(amount) * factor), id};
+}
+
+Sprite Reward::Icon() const {
+    if (kind == FRAGMENT) return ConfigDataManager::Hero(id).getSprite2(true);
+    if (kind == STONE) return {Format("icons/stone_{0}", ShownStone(id) + 1)};
+    return {LookOf(kind).icon};
+}
+
+ERank Reward::Grade() const {
+    if (kind == FRAGMENT) return ConfigDataManager::Hero(id).getRank();
+    if (kind == STONE) return static_cast<ERank>(kFirstStoneGrade + ShownStone(id));
+    return LookOf(kind).grade;
+}
+
+std::string Reward::Name() const {
+    if (kind == FRAGMENT) return ConfigDataManager::Hero(id).name;
+    const std::string name = Localize(LookOf(kind).nameKey);
+    return kind == STONE && id >= 0 ? Format("{0} {1}", name, EnumName(Grade())) : name;
+}
+
+std::string Reward::AmountText() const {
+    return Format("x{0}", amount);
+}
+
+Sprite InGrade(std::string_view picture, ERank grade) {
+    return {Format("{0}:grade{1}", picture, static_cast<int>(grade) + 1)};
+}
+
+}  // namespace vq

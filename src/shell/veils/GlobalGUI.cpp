@@ -1,0 +1,25 @@
+#include "shell/veils/GlobalGUI.h"
+
+#include "platform/scene/Schema.h"
+#include "shell/SceneIndex.h"
+
+namespace vq {
+
+VQ_COMPONENT(LoadMainMenu);
+VQ_COMPONENT(LoadUIView);
+VQ_COMPONENT(GlobalGUI);
+
+void LoadMainMenu::OnSceneLoaded(int sceneIndex) {
+    if (sceneIndex == SceneIndex::Tutorial) HideBackground();
+}
+
+void LoadUIView::EndLoadView(Action callback) {
+    if (IsRaised() || callback) FadeOut(std::move(callback));
+}
+
+void GlobalGUI::describe(Schema<GlobalGUI>& schema) {
+    schema.Base<Component>();
+    VQ_FIELDS(loadBattle, loadMainMenu, loadUIView);
+}
+
+}  // namespace vq
