@@ -9,6 +9,7 @@
 #include "platform/resources/Content.h"
 #include "platform/scene/Blueprint.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/local/AdCard.h"
 #include "platform/services/local/LocalServices.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Localization.h"
@@ -55,7 +56,7 @@ Host::Host(const HostOptions& options) {
 void Host::StartServices(const HostOptions& options) {
     LocalServices& services = Shared<LocalServices>();
     services.advertising.ending = options.ads;
-    services.advertising.onCardWanted.Subscribe(this, &Host::ShowAdCard);
+    services.advertising.onCardWanted.Subscribe(this, &AdCard::Show);
     services.remoteConfig.waitsForFetch = !options.realMachine;
     if (options.realMachine) Shared<Speaker>();
     engine.onStepBegin.Subscribe(this, &Host::BeginStep);
@@ -89,7 +90,5 @@ void Host::EndStep() {
     Prefs().Commit();
     Shared<LocalServices>().notifications.Store();
 }
-
-void Host::ShowAdCard(AdKind) {}
 
 }  // namespace vq

@@ -44,7 +44,6 @@ private:
     void StartServices(const HostOptions& options);
     void BeginStep();
     void EndStep();
-    void ShowAdCard(AdKind kind);
 };
 
 }  // namespace vq
