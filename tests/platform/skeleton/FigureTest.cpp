@@ -50,7 +50,8 @@ TEST_F(FigureTest, HairLiftsWhenTheBodyLungesAndThenSettles) {
 TEST_F(FigureTest, PortraitsArePicturesForKnownSkinsOnly) {
     Pictures& pictures = Shared<Pictures>();
     for (const std::string kind : {"portrait/", "face/", "figure/"}) {
-        EXPECT_NE(pictures.Load(kind + "tavri_0")->SvgAt(64, 64), pictures.Load(kind + "gorvamun")->SvgAt(64, 64));
+        EXPECT_NE(pictures.Load(kind + "tavri_0")->SvgAt(64, 64, 0, 64),
+                  pictures.Load(kind + "gorvamun")->SvgAt(64, 64, 0, 64));
         EXPECT_THROW(pictures.Load(kind + "nobody"), ContentError);
     }
 }

@@ -29,8 +29,8 @@ PLAYTEST_COMMAND(show, "show [world] TEMPLATE [X Y]") {
 
     Object& stand = Object::Create("Shown");
     Shared<Exhibits>().push_back(stand);
-    if (!inWorld) stand.Add<Canvas>().layer = CanvasLayer::Dialogs;
     Object& shown = InstantiateInactive(prefab, &stand);
+    if (!inWorld && !shown.Find<Canvas>()) stand.Add<Canvas>().layer = CanvasLayer::Dialogs;
     if (!arguments.Empty()) shown.at = {arguments.Number(), arguments.Number()};
     shown.SetActive(true);
     game.Step();
