@@ -1,0 +1,152 @@
+#include "data/notifications/GameNotificationsManager.h"
+#include "data/time/ProfileAssistant.h"
+#include "data/time/TrueTime.h"
+#include "tests/data/DataTest.h"
+
+namespace vq {
+namespace {
+
+using testing::ElementsAre;
+using Notifier = GameNotificationsManager;
+
+class TimedState : public DataTest {
+protected:
+    static LifeSystemTask& Life() { return User().lifeSystem; }
+    static std::map<int, Notification>& Schedule() { return Services().notifications.schedule; }
+    static int FullEnergyId() { return Notifier::IdOf("Your energy are full!. It's time to play!"); }
+    void WaitForNotifications() { Run(3.1f); }
+
+    static Notification DueIn(int id, double seconds) {
+        Notification notification;
+        notification.id = id;
+        notification.deliveryTime = ThisDevice().Now().AddSeconds(seconds);
+        return notification;
+    }
+};
+
+TEST_F(TimedState, EnergyRefillsAcrossARestart) {
+    Life().AddLife(-10);
+    Run(1.1f);
+    const DateTime firstPoint = Life().nextLifeTime.value();
+    EXPECT_EQ(Life().GetTimer(), "00:02:59");
+
+    Restart(TimeSpan::FromMinutes(22.5));
+    EXPECT_EQ(Life().LifeCurrent(), 97);
+    EXPECT_EQ(Life().nextLifeTime, firstPoint.AddMinutes(21));
+    Skip(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(Life().LifeCurrent(), 98);
+
+    Restart(TimeSpan::FromDays(400));
+    EXPECT_EQ(Life().LifeCurrent(), 100);
+    EXPECT_EQ(Life().GetTimer(), "...");
+}
+
+TEST_F(TimedState, TheFullEnergyReminderComesAndGoes) {
+    WaitForNotifications();
+    Life().AddLife(-3);
+    Run(1.1f);
+    EXPECT_EQ(Schedule().at(FullEnergyId()).deliveryTime, Life().nextLifeTime->AddMinutes(6));
+
+    Life().AddLife(33);
+    EXPECT_FALSE(Schedule().contains(FullEnergyId()));
+    Skip(TimeSpan::FromHours(1));
+    EXPECT_EQ(Life().LifeCurrent(), 130);
+}
+
+TEST_F(TimedState, UnlimitedEnergyCannotBeSpentUntilItEnds) {
+    Life().SetUnlimitedLives(0, 45);
+    EXPECT_EQ(Life().GetTimer(), "00:45:00");
+    Life().AddLife(-5);
+    Restart(TimeSpan::FromMinutes(46));
+    Run(1.1f);
+    Life().AddLife(-7);
+    EXPECT_EQ(Life().LifeCurrent(), 93);
+}
+
+TEST_F(TimedState, TheClockIgnoresTheDeviceAndPlayTimeStandsStillWhenFrozen) {
+    const DateTime start = TrueTime::Now();
+    ThisDevice().SetClock(start.AddDays(9));
+    Run(2.5f);
+    Time().scale = 0;
+    Run(2);
+    EXPECT_NEAR((TrueTime::Now() - start).TotalSeconds(), 4.5, 0.001);
+    host->Quit();
+    EXPECT_EQ(Prefs().GetInt("time_get_online_reward"), 2);
+}
+
+TEST_F(TimedState, ANewProfileStartsOnlySomeCountdowns) {
+    WaitForNotifications();
+    User()._CommonChestSchedule.OnResetTimer();
+    ProfileAssistant::ClearData();
+    Skip(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(User()._EpicChestSchedule.GetTimer(), "2D 23H 59M");
+    EXPECT_EQ(User()._OnedaySchedule.GetTimer(), "23H 59M 59S");
+    EXPECT_EQ(User()._freeGemSchedule.GetTimer(), "05:59:59");
+    EXPECT_EQ(User()._CommonChestSchedule.GetTimer(), "...");
+    EXPECT_FALSE(User()._X2SuperSaleSchedule.IsCounDown());
+}
+
+TEST_F(TimedState, ARestartedCountdownRemindsOnceAndRunsOut) {
+    WaitForNotifications();
+    CountdownTask& chest = User()._CommonChestSchedule;
+    chest.OnResetTimer();
+    EXPECT_EQ(Schedule().at(9).title, "Common Chest FREE!");
+    const Notification reminder = Schedule().at(9);
+    Skip(TimeSpan::FromHours(1));
+    chest.OnResetTimer();
+    EXPECT_EQ(chest.GetTimer(), "23:00:00");
+    EXPECT_EQ(Schedule().at(9).deliveryTime, reminder.deliveryTime);
+
+    Skip(TimeSpan::FromHours(23));
+    EXPECT_TRUE(chest.IsCounDown());
+    Skip(TimeSpan::FromHours(1.5));
+    EXPECT_FALSE(chest.IsCounDown());
+    EXPECT_EQ(chest.GetTimer(), "00:00:00");
+}
+
+TEST(TimerText, HasFiveForms) {
+    const auto texts = [](double seconds) {
+        using enum TimerForm;
+        std::vector<std::string> all;
+        for (TimerForm form : {WholeHours, HourPart, Letters, Short, Days}) {
+            all.push_back(TimerText(TimeSpan::FromSeconds(seconds), form));
+        }
+        return all;
+    };
+    EXPECT_THAT(texts(53 * 3600 + 450), ElementsAre("53:07:30", "05:07:30", "05H 07M 30S", "05:07", "2D 05H 07M"));
+    EXPECT_THAT(texts(-4000), ElementsAre("Timeup", "00:00:00", "00H 00M 00S", "00:00", "Timeup"));
+}
+
+TEST_F(TimedState, TheSwitchSilencesAllNotifications) {
+    EXPECT_THROW(Notifier::I().CancelAllNotifications(), std::logic_error);
+    WaitForNotifications();
+    EXPECT_THAT(Schedule(), testing::SizeIs(14));
+    EXPECT_EQ(Schedule().at(14).deliveryTime->Date(), ThisDevice().Now().AddDays(14).Date());
+
+    Notifier::I().SetEnableNotification(false);
+    User()._X2SuperSaleSchedule.OnResetTimer();
+    EXPECT_THAT(Schedule(), testing::IsEmpty());
+}
+
+TEST_F(TimedState, QueuedNotificationsAreHandedOverInTheBackgroundAndComeBack) {
+    Notifier::I().mode = Notifier::OperatingMode::QueueClearAndReschedule;
+    WaitForNotifications();
+    Notifier::I().CancelAllNotifications();
+    Notifier::I().SendNotification(DueIn(1, 1), true);
+    Notifier::I().SendNotification(DueIn(2, 90), true);
+    Notifier::I().SendNotification(DueIn(3, 60), false);
+    for (int sent = 0; sent < 2; ++sent) Notifier::I().SendNotification(DueIn(4, 60), true);
+    Notifier::I().CancelNotification(4);
+    EXPECT_THAT(Schedule(), testing::IsEmpty());
+
+    host->SetFocus(false);
+    EXPECT_THAT(Schedule(), ElementsAre(testing::Key(2), testing::Key(3)));
+    EXPECT_EQ(Schedule().at(2).badgeNumber, 2);
+    host->SetFocus(true);
+    EXPECT_THAT(Schedule(), testing::IsEmpty());
+    host->SetFocus(false);
+    EXPECT_THAT(Schedule(), ElementsAre(testing::Key(2)));
+}
+
+}  // namespace
+}  // namespace vq
