@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/core/Strings.h"
+#include "platform/input/TouchControls.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
@@ -99,6 +100,9 @@ std::vector<Object*> Target::Matches() const {
     const std::string words = text.substr(text.find(':') + 1);
     const auto isMeant = [&](const Touchable& control) {
         if (text.starts_with(kByName)) return ("/" + control.object().Path()).ends_with("/" + words);
+        if (const auto* fightButton = dynamic_cast<const TouchButton*>(&control)) {
+            return fightButton->PressBinding().Calls(className, member, argument);
+        }
         const auto* button = dynamic_cast<const Button*>(&control);
         if (!button) return false;
         if (!className.empty()) return button->Calls(className, member, argument);

@@ -28,7 +28,6 @@ public:
     bool hasFocus = true;
     bool quitRequested = false;
 
-    Event<bool> onFocusChanged;
     Event<Haptic> onVibrate;
     Event<const std::string&> onOpenUrl;
 

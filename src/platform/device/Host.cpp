@@ -66,7 +66,6 @@ void Host::StartServices(const HostOptions& options) {
 void Host::SetFocus(bool hasFocus) {
     if (std::exchange(ThisDevice().hasFocus, hasFocus) == hasFocus) return;
     engine.SetFocus(hasFocus);
-    ThisDevice().onFocusChanged(hasFocus);
     if (hasFocus) return;
     Shared<Input>().CancelAll();
     Prefs().Sync();

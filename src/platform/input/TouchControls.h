@@ -33,6 +33,8 @@ public:
     /// A press that is over within its step is still held for that step.
     bool Held() const { return fingers > 0 || keyHeld || Pressed(); }
 
+    const Binding& PressBinding() const { return onPress; }
+
     bool Contains(Vec2 point) const override;
     void OnPress(Vec2 point) override;
     void OnRelease(bool) override { fingers = std::max(0, fingers - 1); }
