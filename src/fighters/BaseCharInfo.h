@@ -23,6 +23,8 @@ struct BaseCharInfo {
     float maxKI = 0;
     float ki = 0;
 
+    /// Takes the two maxima from a power level.
+    void SetLimits(int powerLevel, float hpFactor);
     bool IsAlive() const { return hp > 0; }
     float HpShare() const { return maxHP > 0 ? float(hp) / float(maxHP) : 0; }
 };

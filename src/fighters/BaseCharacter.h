@@ -2,7 +2,7 @@
 
 #include "fighters/BaseCharInfo.h"
 #include "fighters/states/BasicState.h"
-#include "platform/physics/Physics.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 
 namespace vq {
@@ -115,8 +115,10 @@ protected:
     void InitHub(bool isPlayer);
     /// Shows the active member on the HUD and on the rank badge.
     void ShowActiveChar();
-    /// Gives the HUD back after a scene that has held the fight, and lets the fight go on if nothing else holds it.
-    static void ResumeFight();
+    /// Stops the fight and hides the HUD, for a short scene.
+    static void HoldFight();
+    /// Gives the HUD back after that scene, and lets the fight go on if nothing else holds it.
+    void ResumeFight() const;
 
     /// What `SetHP` stores for a value.
     virtual int CheckHp(int hp) { return hp; }
@@ -128,8 +130,11 @@ protected:
     virtual void RebornWithCharComplete() {}
 
 private:
+    bool HoldsFight() const { return dead || isSwitchWenDead; }
+    void OnOutOfHP();
     void ShowOnButton(CharHub& button, int slot);
     void SwapTeamButtons(int previous);
+    void RedrawTeamButtons();
     Sequence IEReborWithChar(int slot);
 
     NullState nullState;

@@ -34,6 +34,7 @@ public:
     void InitFighter(const std::vector<int>& charIds, bool isHero) override;
     /// The selected hero or enemy, with a stat asset for each power level.
     void InitFighter(std::vector<CharacterInfo> lvPowerInfo);
+    void OnEnable() override;
     void StartFight() override { ChangeState(idleState); }
     void OnWin() override { ChangeState(winState); }
     void OnPause() override;
@@ -56,14 +57,18 @@ public:
     /// The reward for a combo step that has landed.
     void RecoveryKI();
     void PowerUpLevel();
+    virtual bool IsHuman() const = 0;
     virtual float MoveSpeed() const = 0;
-    /// The colour of its ghost trail and of a transformation.
+    /// The colour of its ghost trail.
     virtual Color TrailColor() const = 0;
+    /// Lets whoever holds the device feel a big moment.
+    virtual void Vibrate() const {}
+    /// A hit has broken off whatever the fighter meant to do.
+    virtual void OnStunned() {}
 
 protected:
     /// Builds the fighter, once its line-up is loaded.
     virtual void SetUp();
-    virtual bool IsHuman() const = 0;
     /// Binds the HUD's panel; a fighter that is only shown has none.
     virtual void BindHud() { InitHub(IsHuman()); }
     virtual void MakeFSM() = 0;
@@ -72,7 +77,7 @@ protected:
     virtual void OnStateChanged() {}
     /// What a hit costs in health; 0 spares the fighter.
     virtual int DamageOf(const HitData& hit, bool isHitBlock) const = 0;
-    /// Runs once the opponent's skill has played out, and must leave the fighter in its dead state.
+    /// What the fighter's death means for the battle. Runs once the opponent's skill has played out.
     virtual void Fall() = 0;
     /// At least 1, and a tenth through a block.
     static int Damage(int damage, bool isHitBlock, float boost = 1);
@@ -82,7 +87,11 @@ protected:
         auto state = std::make_unique<State>(std::forward<Args>(arguments)...);
         return static_cast<State*>(states.emplace_back(std::move(state)).get());
     }
+    /// The states that nobody chooses: the two hit reactions, death and victory.
+    void AddReactions();
     void RunState();
+    /// Ends the battle, and lets the opponent celebrate.
+    void Concede();
 
     void OnDead() override;
     void OnCharSwitched() override;
@@ -92,16 +101,19 @@ protected:
 
 private:
     void MakeFighter();
-    void LoadStateData();
+    bool MayFall() const;
+    bool HasWon() const;
     Sequence IEDead();
 
     void OnBlowBlocked();
     void OnBlowLanded(const HitData& hit, Vec2 position);
-    void React(const HitData& hit, Vec2 position);
+    void React(const HitData& hit);
+    void Shake(const HitData& hit) const;
     void Counter(const HitData& hit, Vec2 position);
     void OnGetDame(const HitData& hit, bool isHitBlock);
 
     std::vector<std::unique_ptr<BasicState>> states;
+    TimerHandle dying;
 };
 
 }  // namespace vq

@@ -21,6 +21,8 @@ public:
     UpdatePhase Phase() const override { return UpdatePhase::Computer; }
     void AlertAI(StateID stateID) override;
     void AlertUltimateMove() override;
+    bool IsHuman() const override { return false; }
+    void OnStunned() override;
     float MoveSpeed() const override { return moveSpeed; }
     Color TrailColor() const override { return currentPowerData().ghostColor; }
 
@@ -29,7 +31,6 @@ public:
 
 protected:
     void SetUp() override;
-    bool IsHuman() const override { return false; }
     void BindHud() override;
     void MakeFSM() override;
     void Dress() override;
@@ -41,9 +42,12 @@ protected:
 private:
     /// The health at which a boss's phase begins; the phase after the last begins at 0.
     int PhaseStart(int phase) const;
+    /// The enemy table's row that it looks like: a boss's later forms follow its own row.
+    int FormRow() const;
     void ChangeBossState(int idState);
     Sequence IEChangeBossState();
     void TakeNextForm();
+    void HideBossBars();
 
     float moveSpeed = 0;
     TimerHandle transformation;

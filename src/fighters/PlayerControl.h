@@ -16,26 +16,24 @@ public:
 
     void Update() override;
     UpdatePhase Phase() const override { return UpdatePhase::Human; }
+    bool IsHuman() const override { return true; }
+    void Vibrate() const override;
     float MoveSpeed() const override { return moveSpeed; }
-    Color TrailColor() const override { return rankColor; }
+    Color TrailColor() const override { return currentPowerData().kiColor; }
 
 protected:
     void SetUp() override;
-    bool IsHuman() const override { return true; }
     void MakeFSM() override;
     void Dress() override;
     void OnStateChanged() override;
-    void OnUpdateHP() override;
     int DamageOf(const HitData& hit, bool isHitBlock) const override;
     void Fall() override;
 
 private:
     /// Locks the skill buttons that cannot be used now.
     void UpdateInputNote();
-    void ChangeAnimationController(std::string_view skin);
 
     float moveSpeed = 0;
-    Color rankColor;
 };
 
 }  // namespace vq

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/Physics.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 
 namespace vq {

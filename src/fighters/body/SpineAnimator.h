@@ -9,6 +9,7 @@ namespace vq {
 
 class BaseCharacter;
 class Skeleton;
+struct Animation;
 
 /// Plays a fighter's animations, and arms its attack detector when one of them strikes.
 class SpineAnimator : public Component {
@@ -37,8 +38,8 @@ public:
     void ChangeSkin(std::string_view name);
 
 private:
-    void OnAnimationStart(std::string_view animation);
-    void OnAnimationEvent(std::string_view animation, std::string_view event);
+    void OnAnimationStart(const Animation& animation);
+    void OnAnimationEvent(const Animation& animation, const std::string& event);
 
     Ref<Skeleton> skeleton;
     Ref<Object> detector;

@@ -19,6 +19,8 @@ public:
         int number = 0;
     };
 
+    bool shortcutKeys = false;  ///< Started with --debug, so the development keys work.
+
     /// An option replaces an earlier one of the same name, and lapses with its callback's owner.
     void AddButton(std::string category, std::string name, Action pressed);
     void AddNumber(std::string category, std::string name, int number, Callback<int> changed);

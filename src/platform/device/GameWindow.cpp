@@ -5,6 +5,7 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/console/DebugOptions.h"
 #include "platform/device/StepPacer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Canvas.h"
@@ -35,6 +36,7 @@ GameWindow::GameWindow(Host& host, bool fullscreen, bool debugConsole)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // An input method would swallow the fight's keys.
     debugConsole ? void(console.emplace(display)) : SDL_StopTextInput();
+    Shared<DebugOptions>().shortcutKeys = debugConsole;
 }
 
 void GameWindow::Run() {

@@ -1,0 +1,109 @@
+// Fighter's exchange of blows: dealing one, and blocking, countering or taking one.
+
+#include "fighters/Fighter.h"
+#include "fighters/states/HitStates.h"
+#include "match/battle/InGameManager.h"
+#include "platform/skeleton/Skeleton.h"
+#include "skills/camera/CameraFxHandle.h"
+
+namespace vq {
+namespace {
+
+constexpr float kBlockedShare = 0.1f;
+constexpr float kSparkDepth = 10;  ///< How far beyond the point of contact a spark appears.
+
+bool Counters(const BaseCharacter& defender, const HitData& hit) {
+    return hit.canCounter && defender.canCounterAtk && defender.stateID() == StateID::CounterStateID;
+}
+
+bool IsBlocking(const BaseCharacter& defender) {
+    return defender.stateID() == StateID::BlockStateID;
+}
+
+}  // namespace
+
+void Fighter::hitOpponent(Vec2 position) {
+    // A combo beats a strong dash.
+    if (stateID() == StateID::SuperMoveStateID && _oppenent->stateID() == StateID::AtkComboStateID) return;
+    const HitData* hit = currentHitDataIndex == HitDataIndexName::NONE ? nullptr : GetHitData(currentHitDataIndex);
+    if (!hit) return;
+
+    if (IsBlocking(*_oppenent) && !hit->canBreakBlock) {
+        OnBlowBlocked();
+    } else if (!Counters(*_oppenent, *hit)) {
+        OnBlowLanded(*hit, position);
+    }
+    if (hit->index == HitDataIndexName::SUPER_ATK_PUSH) currentState->ReloadState();
+    _oppenent->OnGetHit(*hit, position);
+}
+
+void Fighter::OnBlowBlocked() {
+    currentState->ReloadState(AtkReloadParam{.isHitBlock = true});
+    if (stateID() != StateID::AtkComboStateID) return;
+    _oppenent->effectSpam->SpawnBlockFX(_oppenent->Position(), _oppenent->Right());
+    PlaySound(SoundIndex::HIT_3);
+}
+
+void Fighter::OnBlowLanded(const HitData& hit, Vec2 position) {
+    effectSpam->SpawnPrefab(hit.hitFx, position + GetOpDirection() * kSparkDepth);
+    PlaySound(hit.hitSound);
+    if (stateID() == StateID::AtkComboStateID) currentState->ReloadState(AtkReloadParam{.isHitOP = true});
+}
+
+void Fighter::OnGetHit(const HitData& hit, Vec2 position) {
+    // A fallen team member stays down, and the one who replaces it arrives unharmed.
+    if (currentState == deadState) return;
+
+    const bool canDefend = hit.hitType != HitType::Broken;
+    if (canDefend && IsBlocking(*this)) {
+        OnGetDame(hit, true);
+        currentState->ReloadState();
+    } else if (canDefend && Counters(*this, hit)) {
+        Counter(hit, position);
+    } else {
+        React(hit);
+    }
+    Shake(hit);
+}
+
+void Fighter::React(const HitData& hit) {
+    OnGetDame(hit, false);
+    animator->SkeletonAnimation().Flash();
+    HitState* reaction = hit.hitType == HitType::Hard ? hitHardState : hitNormalState;
+    if (!reaction) return;
+    reaction->hitData = hit;
+    if (currentState == reaction) {
+        reaction->ReloadState();
+    } else {
+        ChangeState(reaction);
+    }
+}
+
+void Fighter::Counter(const HitData& hit, Vec2 position) {
+    const HitData* answer = GetHitData(HitDataIndexName::COUNTER);
+    if (answer) _oppenent->OnGetHit(*answer, {});
+    currentState->ReloadState();
+    if (answer && hit.hitType == HitType::Normal) effectSpam->SpawnPrefab(answer->hitFx, position + GetOpDirection());
+}
+
+void Fighter::Shake(const HitData& hit) const {
+    if (hit.hitDirection == HitDirection::None) return;
+    if (hit.hitType == HitType::Hard) {
+        CameraFxHandle::I().ShakeNormal();
+    } else {
+        CameraFxHandle::I().ShakeShort();
+    }
+    Vibrate();
+}
+
+void Fighter::OnGetDame(const HitData& hit, bool isHitBlock) {
+    if (isHitBlock) effectSpam->SpawnBlockFX(Position(), Right());
+    const int damage = DamageOf(hit, isHitBlock);
+    if (damage > 0 && !InGameManager::I().isEndBattle) SetHP(ToInt(double(HP()) - damage));
+}
+
+int Fighter::Damage(int damage, bool isHitBlock, float boost) {
+    return ToInt(std::max(float(damage) * (isHitBlock ? kBlockedShare : 1) * boost, 1.0f));
+}
+
+}  // namespace vq
