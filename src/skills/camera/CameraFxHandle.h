@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "data/SingletonMono.h"
 
 namespace vq {
 
@@ -10,11 +10,9 @@ class MapInfo;
 
 /// The battle's camera rig. It frames both fighters, zooms out as they part, stays inside the stage, and closes in on
 /// one of them during skills. Sizes are half the view's height.
-class CameraFxHandle : public Component {
+class CameraFxHandle : public SingletonMono<CameraFxHandle> {
 public:
     static void describe(Schema<CameraFxHandle>& schema);
-
-    static CameraFxHandle& I();
 
     /// Binds the fighters' objects and the stage; nothing moves before.
     void SetP(Object& p1, Object& p2);
@@ -43,11 +41,11 @@ public:
     bool skipUseFightSpace = false;  ///< A skill is running, and fighters may leave the view.
 
 private:
+    bool IsBound() const { return playerP1 && npcP2 && mapInfo; }
     void Focus(Ref<Object> fighter, float orthographicSize, bool slow);
     /// Where the two framed fighters stand: the same place during a focus.
     std::pair<Vec2, Vec2> Framed() const;
-    Vec2 HalfView() const;
-    float TargetSize() const;
+    float TargetSize(bool fighting) const;
     Vec2 TargetPosition() const;
     Vec2 KeptOnStage(Vec2 centre) const;
     void PublishView();
@@ -62,6 +60,7 @@ private:
     float smoothMove = 0.2f;
     float smoothMoveP1 = 0.1f;
     float floorShare = 0;  ///< How much of the view's height may lie below the ground, to keep feet clear of the HUD.
+    float floorDepth = 0;  ///< The most that this may come to: as far down as the stages are painted.
 
     Ref<Camera> mainCamera;
     Ref<CameraShake> shake;

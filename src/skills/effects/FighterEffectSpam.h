@@ -13,10 +13,14 @@ enum class SoundIndex;
 /// everywhere.
 class FighterEffectSpam : public Component {
 public:
+    /// Marks the pieces of an aura that take the fighter's colour.
+    static constexpr std::string_view kTintedTag = "TINTED";
+
     static void describe(Schema<FighterEffectSpam>& schema);
 
     /// Needs the body as the object's first child, and the pool in the scene.
     void Init();
+    void OnDestroy() override;
 
     /// The first registration of a template decides its preload. Pools grow without limit.
     void AddNewPrefab(const Prefab& prefab, int preloadAmount, int limitAmount = 0);

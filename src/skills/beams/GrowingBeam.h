@@ -1,0 +1,53 @@
+#pragma once
+
+#include "skills/beams/Beam.h"
+
+namespace vq {
+
+/// A beam that grows by its push speed, and loses a clash when it is pushed back to nothing.
+class GrowingBeam : public Beam {
+public:
+    void Awake() override;
+
+    float Length() const { return currentDistance; }
+
+protected:
+    void Launch() override;
+
+private:
+    void Run() override;
+    void CleanUp() override;
+    void FitBody() const;
+
+    Vec2 endPointStart;
+    float currentDistance = 0;
+};
+
+class Kameha : public GrowingBeam {
+public:
+    static void describe(Schema<Kameha>& schema);
+
+    Kameha() {
+        UseUltimateRecords();
+        lighterFxOnVictim = true;
+    }
+
+private:
+    void OnFinalHit() override;
+
+    bool waitAnimCompleted = false;  ///< The final hit hides the beam, and leaves the move to its own clock.
+};
+
+/// Its final hit keeps the rhythm, announced by the last lighter one.
+class UltraHashirama : public GrowingBeam {
+public:
+    UltraHashirama() {
+        hitCount = 4;
+        finalHitWaits = true;
+    }
+
+private:
+    Prefab LighterFx() const override { return hitTime == hitCount ? FxOf(hitData) : GrowingBeam::LighterFx(); }
+};
+
+}  // namespace vq

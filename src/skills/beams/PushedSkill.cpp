@@ -1,0 +1,44 @@
+#include "skills/beams/PushedSkill.h"
+
+#include "platform/scene/Schema.h"
+#include "platform/tween/Tween.h"
+
+namespace vq {
+
+VQ_COMPONENT(UltraGenki);
+
+void PushedSkill::describe(Schema<PushedSkill>& schema) {
+    schema.Base<MultiHitSkill>();
+    VQ_FIELDS(height, moveSpeed, slowWhenHit, slowSpeed, hitStopMove);
+}
+
+void PushedSkill::Launch() {
+    MultiHitSkill::Launch();
+    currentSpeed = moveSpeed;
+    oppSpeed = 0;
+}
+
+void PushedSkill::Touch(const Target& target) {
+    if (slowWhenHit) currentSpeed = slowSpeed;
+    MultiHitSkill::Touch(target);
+}
+
+void UltraGenki::describe(Schema<UltraGenki>& schema) {
+    schema.Base<PushedSkill>();
+    VQ_FIELDS(delay);
+}
+
+void UltraGenki::Launch() {
+    PushedSkill::Launch();
+    Aim(OpponentPosition() - object().Position());
+    tween::Scale(object(), std::exchange(object().scale, {}), delay).SetEase(Ease::OutBack);
+    WindUp(delay);
+}
+
+void UltraGenki::Run() {
+    if (isEndSkill || IsWindingUp()) return;
+    MoveAhead(TakeStep() * (IsHeldByHit() ? 1.0f : 2.0f));
+    CheckHit();
+}
+
+}  // namespace vq
