@@ -33,6 +33,8 @@ public:
     void CreateNewNpcEnemy();
     /// Leaves for the menus.
     void ChangeScene();
+    /// Ends the player's tournament run, and leaves for the bracket.
+    void ForfeitTournament();
     void OnPause();
     void OnResume();
     void OnHightLightSkill(bool isPlayer, bool isShow);

@@ -14,8 +14,11 @@ public:
     struct HpUI {
         static void describe(Schema<HpUI>& schema);
 
+        void SetFill(float share) const;
+
         Ref<Image> IMG_HP;
         Ref<Image> IMG_DELAYHP;
+        Ref<Object> tick;  ///< Marks the end of the bar.
     };
 
     static void describe(Schema<Hub>& schema);
@@ -47,7 +50,6 @@ private:
     void ShowHpNumber();
 
     Ref<Image> IMG_AVATAR;
-    Ref<Image> imgFrame;
     Ref<Image> imgRank;
     Ref<Text> txtName;
     Ref<Text> txtLevel;

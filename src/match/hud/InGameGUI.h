@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameConfig.h"
 #include "data/SingletonMono.h"
 
 namespace vq {
@@ -35,6 +36,9 @@ public:
     /// Hides the win and lose banners.
     void HideAll();
 
+    /// The stars of the win, as they stood at the last blow.
+    const std::array<bool, kStarsPerLevel>& Stars() const { return stars; }
+
     void Start() override;
 
     Ref<Hub> p1Hub;
@@ -68,6 +72,7 @@ private:
     Refs<Object> tfControlLeft;
     Refs<Object> tfControlRight;
     Refs<Object> tfAllUI;
+    std::array<bool, kStarsPerLevel> stars{};
     bool endFight = false;
 };
 

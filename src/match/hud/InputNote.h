@@ -16,11 +16,12 @@ public:
     /// Locked.
     bool Enable() const { return enable; }
     void SetEnable(bool locked);
-
-    Sprite spriteLock;
-    Sprite normalSprite;
+    /// An empty picture leaves the one that is there.
+    void SetSprites(const Sprite& normal, const Sprite& locked);
 
 private:
+    Sprite spriteLock;
+    Sprite normalSprite;
     Ref<TouchButton> touchButtonSprite;
     Refs<Object> whenLocked;
     Refs<Object> whenReady;
@@ -31,6 +32,9 @@ private:
 class InputNote : public SingletonMono<InputNote> {
 public:
     static void describe(Schema<InputNote>& schema);
+
+    /// The level, from 0, that opens the active hero's ultra move.
+    static int UltraLevel();
 
     void ShowNoti(std::string noti);
     /// Gives the two skill buttons the active hero's pictures.
@@ -47,7 +51,6 @@ public:
 
 private:
     Ref<Text> txtNoti;
-    Ref<Object> lastNoti;
 };
 
 }  // namespace vq

@@ -12,6 +12,7 @@ public:
     static void describe(Schema<TutorialScene>& schema);
 
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
 
     TutObj objMoveJoystic;

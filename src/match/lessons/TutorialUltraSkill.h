@@ -15,6 +15,7 @@ public:
     static bool IsDue();
 
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
 
     TutObj objUltra;

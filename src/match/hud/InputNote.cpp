@@ -1,0 +1,68 @@
+#include "match/hud/InputNote.h"
+
+#include "data/match/GameManager.h"
+#include "data/match/LessonFlags.h"
+#include "data/tables/ConfigDataManager.h"
+#include "platform/input/TouchControls.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Image.h"
+
+namespace vq {
+namespace {
+
+constexpr float kNoticeSeconds = 2;
+
+}  // namespace
+
+VQ_COMPONENT(InputNote);
+
+void LockInput::describe(Schema<LockInput>& schema) {
+    VQ_FIELDS(touchButtonSprite, spriteLock, normalSprite, whenLocked, whenReady);
+}
+
+void LockInput::SetEnable(bool locked) {
+    enable = locked;
+    touchButtonSprite->showsPress = !locked;
+    touchButtonSprite->neutralSprite = locked ? spriteLock : normalSprite;
+    SetActive(whenLocked, locked);
+    SetActive(whenReady, !locked);
+}
+
+void LockInput::SetSprites(const Sprite& normal, const Sprite& locked) {
+    if (normal) normalSprite = normal;
+    if (locked) spriteLock = locked;
+}
+
+void InputNote::describe(Schema<InputNote>& schema) {
+    schema.Base<Component>();
+    VQ_FIELDS(lockUltra, lockKame, lockKi, lockFlash, coolDownKame, coolDownUltra, txtNoti);
+}
+
+int InputNote::UltraLevel() {
+    return GameManager::I().player() == 0 ? 2 : 9;
+}
+
+void InputNote::Start() {
+    coolDownKame.Active(0, false);
+    coolDownUltra.Active(0, false);
+    SetIconSkill();
+}
+
+void InputNote::SetIconSkill() {
+    const HeroDataRecord& hero = ConfigDataManager::Hero(GameManager::I().player());
+    const bool levelLocked = hero.getLevel() < UltraLevel() || TutorialFlags::isTutorial();
+    const auto& ultra = hero.UltraButton();
+    lockKame.SetSprites(hero.KameButton().normal, hero.KameButton().locked);
+    lockUltra.SetSprites(ultra.normal, levelLocked ? ultra.locked_LV : ultra.locked);
+}
+
+void InputNote::ShowNoti(std::string noti) {
+    if (!txtNoti) return;
+    Object& notice = Clone(txtNoti->object(), txtNoti->object().Parent());
+    notice.Get<Text>().SetText(std::move(noti));
+    notice.SetActive(true);
+    notice.Destroy(kNoticeSeconds);
+}
+
+}  // namespace vq
