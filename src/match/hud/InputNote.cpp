@@ -4,6 +4,7 @@
 #include "data/match/LessonFlags.h"
 #include "data/tables/ConfigDataManager.h"
 #include "platform/input/TouchControls.h"
+#include "platform/scene/Prefab.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
