@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/dialogs/DialogIndex.h"
+
+namespace vq {
+
+struct PopupShowCardHeroParams : DialogParams {
+    explicit PopupShowCardHeroParams(int ID = 0, int value = 0, bool isX2 = false) : ID(ID), value(value), isX2(isX2) {}
+
+    int ID;     ///< The hero.
+    int value;  ///< Fragments.
+    bool isX2;  ///< Offers to double them for a video.
+};
+
+}  // namespace vq

@@ -1,0 +1,68 @@
+#include "match/guides/GuidePointer.h"
+
+#include "platform/render/Canvas.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Text.h"
+
+namespace vq {
+
+namespace {
+
+constexpr float kHandLength = 130;
+constexpr float kBubbleGap = 44;
+constexpr float kScreenMargin = 36;
+constexpr float kTailInset = 60;
+constexpr Vec2 kGlowSpread{260, 220};
+
+Rect CanvasRect(const Object& object) {
+    const Vec2 size = object.LocalRect().Size() * object.WorldScale();
+    return Rect::Around(object.WorldMatrix() * object.LocalRect().Centre(), {std::abs(size.x), std::abs(size.y)});
+}
+
+float Within(float value, float limit) {
+    return std::clamp(value, -std::abs(limit), std::abs(limit));
+}
+
+}  // namespace
+
+VQ_COMPONENT(GuidePointer);
+
+void GuidePointer::describe(Schema<GuidePointer>& schema) {
+    schema.Base<Component>();
+    VQ_FIELDS(glow, hand, bubble, tail, message);
+}
+
+void GuidePointer::Show(Object& control, const std::string& messageKey) {
+    target = &control;
+    bubble->SetActive(!messageKey.empty());
+    message->SetKey(messageKey);
+    object().SetActive(true);
+    LateUpdate();
+}
+
+void GuidePointer::LateUpdate() {
+    if (!target) return;
+    const Rect control = CanvasRect(*target);
+    const Vec2 centre = control.Centre();
+    const Vec2 edge = Shared<ScreenShape>().CanvasSize() / 2;
+    glow->SetPosition(centre);
+    glow->size = control.Size() + kGlowSpread;
+
+    // The hand comes from below and from the right, where there is room for it.
+    const Vec2 reach = control.Size() * Vec2{0.32f, 0.2f};
+    hand->scale.x = centre.x + reach.x + kHandLength < edge.x ? 1 : -1;
+    hand->scale.y = centre.y - reach.y - kHandLength > -edge.y ? 1 : -1;
+    hand->SetPosition(centre + Vec2{reach.x, -reach.y} * hand->scale);
+
+    const float side = centre.y < 0 ? 1 : -1;
+    const Vec2 half = bubble->size / 2;
+    const bool handIsInTheWay = side != hand->scale.y;
+    const float clearance = std::max(control.Size().y / 2, handIsInTheWay ? reach.y + kHandLength - kBubbleGap : 0);
+    const Vec2 place{Within(centre.x, edge.x - half.x - kScreenMargin),
+                     Within(centre.y + side * (clearance + kBubbleGap + half.y), edge.y - half.y - kScreenMargin)};
+    bubble->SetPosition(place);
+    tail->scale.y = side;
+    tail->at = {Within(centre.x - place.x, half.x - kTailInset), side > 0 ? -half.y + 1 : half.y + 7};
+}
+
+}  // namespace vq

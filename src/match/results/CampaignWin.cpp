@@ -1,0 +1,44 @@
+#include "match/results/CampaignWin.h"
+
+#include "data/player/DataManager.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int kLastLevel = kLevelsPerChapter - 1;
+
+void MoveNormalTarget(DataManager& data, CampaignPlace place) {
+    if (std::pair(place.map, place.level) <= std::pair(data.MapCurrent(), data.LevelCurrent())) return;
+    data.SetMapCurrent(place.map);
+    data.SetLevelCurrent(place.level);
+}
+
+void MoveHardTarget(DataManager& data, CampaignPlace place) {
+    if (data.MapHardCurrent() < place.map) {
+        data.SetMapHardCurrent(place.map);
+        data.SetLevelHardCurrent(place.level);
+    } else if (place.map == data.MapCurrent() && data.LevelHardCurrent() < place.level) {
+        // Within a chapter the hard marker only moves in the normal track's furthest one.
+        data.SetLevelHardCurrent(place.level);
+    }
+}
+
+}  // namespace
+
+bool CampaignPlace::EndsChapter() const {
+    return level >= kLastLevel && map < kChapterCount - 1;
+}
+
+CampaignPlace CampaignPlace::Next() const {
+    return EndsChapter() ? CampaignPlace{map + 1, 0} : CampaignPlace{map, std::min(level + 1, kLastLevel)};
+}
+
+void ReachLevel(CampaignPlace place, int dif) {
+    DataManager& data = DataManager::I();
+    if (dif == 0) MoveNormalTarget(data, place);
+    if (dif == 1) MoveHardTarget(data, place);
+    if (data.OnGetUnlockLevel(place.level, dif, place.map) != 1) data.OnUnlockedLevel(place.level, dif, place.map);
+}
+
+}  // namespace vq
