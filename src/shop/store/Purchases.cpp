@@ -1,0 +1,58 @@
+#include "shop/store/Purchases.h"
+
+#include "data/match/GameManager.h"
+#include "data/player/DataManager.h"
+#include "platform/storage/Preferences.h"
+#include "shop/rewards/BuyPackDialogParams.h"
+
+namespace vq {
+namespace {
+
+std::string ChapterPackKey(int chapter) {
+    return "buy_pack_chap" + std::to_string(chapter);
+}
+
+BaseDialog* Take(std::string_view key, int mark, BuyPackDialogParams pack) {
+    CountOffer();
+    Prefs().SetInt(key, mark);
+    return ShowPack(std::move(pack));
+}
+
+}  // namespace
+
+void CountOffer() {
+    DataManager& player = DataManager::I();
+    ++player.saveData.totalIapPurchased;
+    player.SaveGameData();
+}
+
+bool IsChapterPackTaken(int chapter) {
+    return Prefs().GetInt(ChapterPackKey(chapter)) != 0;
+}
+
+BaseDialog* TakeChapterPack(int chapter, std::string location) {
+    if (IsChapterPackTaken(chapter)) return nullptr;
+    return Take(ChapterPackKey(chapter), 1, BuyPackDialogParams::OnGetPackKey(std::move(location), chapter));
+}
+
+int SupplyPacksTaken() {
+    return Prefs().GetInt(GameManager::kSupplyPacksBoughtKey);
+}
+
+BaseDialog* TakeSupplyPack(std::string location) {
+    const int step = SupplyPacksTaken();
+    if (step >= kSupplyPacks) return nullptr;
+    return Take(GameManager::kSupplyPacksBoughtKey, step + 1,
+                BuyPackDialogParams::OnGetPackGem(std::move(location), step));
+}
+
+bool IsRemoveAdsTaken() {
+    return Prefs().GetInt(GameManager::kRemoveAdsBoughtKey) == 1;
+}
+
+BaseDialog* TakeRemoveAdsPack(std::string location) {
+    if (IsRemoveAdsTaken()) return nullptr;
+    return Take(GameManager::kRemoveAdsBoughtKey, 1, BuyPackDialogParams::OnGetPackRemoveAds(std::move(location)));
+}
+
+}  // namespace vq
