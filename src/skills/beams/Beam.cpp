@@ -22,6 +22,7 @@ std::string Beam::Flaw() const {
 
 void Beam::Launch() {
     PushedSkill::Launch();
+    endPoint->at = endPointStart;
     RedrawLine();
 }
 

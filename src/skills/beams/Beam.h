@@ -11,6 +11,7 @@ class Beam : public PushedSkill {
 public:
     static void describe(Schema<Beam>& schema);
 
+    void Awake() override { endPointStart = endPoint->at; }
     /// Looks far ahead of the root, however short the beam still is.
     bool CanHitOppenent() override;
     std::string Flaw() const override;
@@ -28,6 +29,7 @@ private:
     physics::Contacts BoxAhead(float length) const;
 
     Ref<LineRenderer> lineRenderer;
+    Vec2 endPointStart;
     bool isCircleHit = false;  ///< Only the tip strikes.
 };
 

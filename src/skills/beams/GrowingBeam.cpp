@@ -14,14 +14,6 @@ constexpr float kTipInset = 1;
 VQ_COMPONENT(Kameha);
 VQ_COMPONENT(UltraHashirama);
 
-void GrowingBeam::Awake() {
-    endPointStart = endPoint->at;
-}
-
-void GrowingBeam::CleanUp() {
-    endPoint->at = endPointStart;
-}
-
 void GrowingBeam::Launch() {
     Beam::Launch();
     currentDistance = Distance(startPoint->Position(), endPoint->Position());

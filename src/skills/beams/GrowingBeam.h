@@ -7,8 +7,6 @@ namespace vq {
 /// A beam that grows by its push speed, and loses a clash when it is pushed back to nothing.
 class GrowingBeam : public Beam {
 public:
-    void Awake() override;
-
     float Length() const { return currentDistance; }
 
 protected:
@@ -16,10 +14,8 @@ protected:
 
 private:
     void Run() override;
-    void CleanUp() override;
     void FitBody() const;
 
-    Vec2 endPointStart;
     float currentDistance = 0;
 };
 

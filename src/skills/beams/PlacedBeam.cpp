@@ -1,6 +1,7 @@
 #include "skills/beams/PlacedBeam.h"
 
 #include "fighters/BaseCharacter.h"
+#include "match/stage/MapInfo.h"
 #include "platform/scene/Schema.h"
 #include "skills/camera/CameraFxHandle.h"
 
@@ -32,6 +33,9 @@ void PlacedBeam::Launch() {
 void PlacedBeam::OpenBeam() {
     tfMain->SetPosition(tfStartBall->Position());
     tfMain->SetActive(true);
+    // A beam from the sky ends on the floor.
+    const Vec2 tip = endPoint->Position();
+    endPoint->SetPosition({tip.x, std::max(tip.y, MapInfo::Current().ground)});
     RedrawLine();
 }
 
