@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "fighters/BaseCharInfo.h"
 #include "fighters/states/BasicState.h"
 #include "platform/physics/Collider.h"
@@ -100,6 +101,8 @@ public:
     void SwitchChar(int id);
     /// The revive: every member gets back a share of its health.
     void Reborn();
+    /// For the debug console: the whole line-up falls at once.
+    void Kill() { OnDead(); }
 
     /// On the struck fighter, with the point of contact.
     virtual void OnGetHit(const HitData& /*hit*/, Vec2 /*position*/) {}
@@ -115,6 +118,7 @@ protected:
     void InitHub(bool isPlayer);
     /// Shows the active member on the HUD and on the rank badge.
     void ShowActiveChar();
+    void ShowRank(ERank rank);
     /// Stops the fight and hides the HUD, for a short scene.
     static void HoldFight();
     /// Gives the HUD back after that scene, and lets the fight go on if nothing else holds it.

@@ -9,7 +9,6 @@
 #include "match/hud/Hub.h"
 #include "skills/camera/CameraFxHandle.h"
 #include "skills/effects/FighterEffectSpam.h"
-#include "skills/interface/FxHero.h"
 
 namespace vq {
 namespace {
@@ -79,7 +78,7 @@ void NpcControl::TakeNextForm() {
     effectSpam->SpawnFxChangeHero(Position());
     for (int layer = 0; layer < bossState; ++layer) hub->OffHp(layer);
     hub->SetAvatar(FormRow(), false);
-    if (fxHero) fxHero->OnShow(ConfigDataManager::Enemy(FormRow()).rank);
+    ShowRank(ConfigDataManager::Enemy(FormRow()).rank);
     Dress();
 }
 

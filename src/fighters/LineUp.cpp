@@ -67,7 +67,12 @@ void BaseCharacter::ShowActiveChar() {
     OnUpdateHP();
     SetKI(slot.ki);
     if (hub) hub->SetAvatar(slot.charId, slot.isHero);
-    if (fxHero) fxHero->OnShow(BadgeRank(slot));
+    ShowRank(BadgeRank(slot));
+}
+
+void BaseCharacter::ShowRank(ERank rank) {
+    if (hub) hub->SetRank(rank);
+    if (fxHero) fxHero->OnShow(rank);
 }
 
 void BaseCharacter::SwitchChar(int id) {

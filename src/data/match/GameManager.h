@@ -60,6 +60,8 @@ public:
 
     /// Prepares the enemy and opens the versus splash.
     void OnPlay();
+    /// By the selected level and track.
+    void ChooseAiLevel();
     int GetEnemyAILevel() const;
     void RandomMap();
     void NextEnemy();
@@ -102,7 +104,6 @@ public:
 private:
     void OnSceneLoaded(int scene);
     void DrawEnemy();
-    void ChooseAiLevel();
     void ForgetRun();
 
     int enemyAILv = 0;

@@ -61,8 +61,12 @@ void InGameManager::Awake() {
     Object::Create("InGameEffectPool").Add<SpawnPool>();
     isMute = !DataManager::I().isSoundOn();
     OnHightLightSkill(true, false);
-    Shared<SROptions::Battle>().killPlayer = {this, [this] { Player().SetHP(0); }};
-    Shared<SROptions::Battle>().killEnemy = {this, [this] { NPC().SetHP(0); }};
+    Shared<SROptions::Battle>().killPlayer = {this, [this] {
+                                                  if (isFighting) Player().Kill();
+                                              }};
+    Shared<SROptions::Battle>().killEnemy = {this, [this] {
+                                                 if (isFighting) NPC().Kill();
+                                             }};
 }
 
 void InGameManager::Start() {

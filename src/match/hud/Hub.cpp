@@ -80,16 +80,17 @@ void Hub::SetAvatar(int charId, bool isPlayer) {
         const HeroDataRecord& hero = ConfigDataManager::Hero(charId);
         txtName->SetText(hero.name);
         txtLevel->SetText(Localize("Battle.Level", hero.getLevel() + 1));
-        imgRank->sprite = GradeArt::spriteRanks(hero.getRank());
     } else {
-        const ConfigFighterRecord& enemy = ConfigDataManager::Enemy(charId);
-        txtName->SetText(enemy.name_show);
-        imgRank->sprite = GradeArt::spriteRanks(enemy.rank);
+        txtName->SetText(ConfigDataManager::Enemy(charId).name_show);
     }
 }
 
 void Hub::SetAvatar(Sprite sprite) {
     IMG_AVATAR->sprite = std::move(sprite);
+}
+
+void Hub::SetRank(ERank rank) {
+    imgRank->sprite = GradeArt::spriteRanks(rank);
 }
 
 void Hub::ShowHit() {

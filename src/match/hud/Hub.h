@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "match/hud/CharHub.h"
 
 namespace vq {
@@ -28,9 +29,10 @@ public:
     /// Empties a layer.
     void OffHp(int layout);
     void SetKi(float ki, float maxKi);
-    /// Shows who fights on this side: face, name and grade.
+    /// Shows who fights on this side: face, name and level.
     void SetAvatar(int charId, bool isPlayer);
     void SetAvatar(Sprite sprite);
+    void SetRank(ERank rank);
     /// This side's fighter was struck.
     void ShowHit();
     /// A boss's layer counter, and with it the layers beneath the first.

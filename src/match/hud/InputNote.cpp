@@ -25,7 +25,7 @@ void LockInput::describe(Schema<LockInput>& schema) {
 void LockInput::SetEnable(bool locked) {
     enable = locked;
     touchButtonSprite->showsPress = !locked;
-    touchButtonSprite->neutralSprite = locked ? spriteLock : normalSprite;
+    if (const Sprite& look = locked ? spriteLock : normalSprite) touchButtonSprite->neutralSprite = look;
     SetActive(whenLocked, locked);
     SetActive(whenReady, !locked);
 }

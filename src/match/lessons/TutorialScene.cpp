@@ -44,6 +44,7 @@ void TutorialScene::Awake() {
     isTutorial() = true;
     isTutorialUI() = true;
     SetActive(objAlert, false);
+    for (const Ref<Object>& button : {tfATK, tfKI, tfUltra, tfKame, tfTele, tfBlock, tfCharge}) button->scale = {};
     for (const char* guide : kMenuGuides) Prefs().SetInt(guide, 1);
 }
 

@@ -44,6 +44,7 @@ private:
     Ref<Object> objAlert;  ///< Announces the real fight.
     Ref<Object> objTargetNPC;
     float targetMoveDistance = 0;
+    /// The buttons, each out of sight until its step.
     Ref<Object> tfATK, tfKI, tfUltra, tfKame, tfTele, tfBlock, tfCharge;
 };
 

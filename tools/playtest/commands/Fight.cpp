@@ -1,0 +1,93 @@
+// Looking at a fight, staging one without the menus, and having it played.
+#include "data/match/CampaignSelection.h"
+#include "data/match/GameManager.h"
+#include "data/player/DataManager.h"
+#include "data/tables/Campaign.h"
+#include "fighters/NpcControl.h"
+#include "fighters/PlayerControl.h"
+#include "match/battle/InGameManager.h"
+#include "shell/veils/GlobalGUI.h"
+#include "shell/views/ViewManager.h"
+#include "tools/playtest/PlayJson.h"
+#include "tools/playtest/Registry.h"
+#include "tools/playtest/bot/Bot.h"
+
+namespace vq {
+namespace {
+
+PlayJson Describe(const BaseCharacter& fighter) {
+    return {{"id", fighter.currentCharInfo().charId},
+            {"hp", fighter.HP()},
+            {"maxHp", fighter.MaxHP()},
+            {"ki", fighter.KI()},
+            {"maxKi", fighter.MaxKI()},
+            {"state", static_cast<int>(fighter.stateID())},
+            {"x", fighter.Position().x},
+            {"y", fighter.Position().y}};
+}
+
+/// A number that the player would see counted from 1, as an index.
+int TakeIndex(Arguments& arguments, int count) {
+    const int number = ToInt(arguments.Number());
+    if (number < 1 || number > count) arguments.Reject(fmt::format("{} is not from 1 to {}", number, count));
+    return number - 1;
+}
+
+void Select(GameMode mode, int chapter, int level, int enemy) {
+    CampaignSelection::MapSelected() = chapter;
+    CampaignSelection::LevelSelected() = level;
+    const auto& enemies = Chapters()[chapter].enemyIds;
+    CampaignSelection::ListEnemyId().assign(enemies.begin(), enemies.end());
+    GameManager::I().gameMode = mode;
+    GameManager::I().npc = enemy;
+}
+
+void SelectBattle(Arguments& arguments) {
+    if (arguments.Take("tournament")) {
+        const TournamentData& bracket = DataManager::I().tournamentData;
+        return Select(GameMode::TOURNAMENT, 0, 0, bracket.rounds.at(bracket.roundCurrent).nodes.at(1).CharId);
+    }
+    const bool isTeamBattle = arguments.Take("3v3");
+    const int chapter = TakeIndex(arguments, Count(Chapters()));
+    if (!isTeamBattle) {
+        const int level = TakeIndex(arguments, kLevelsPerChapter);
+        return Select(GameMode::VERSUS, chapter, level, Chapters()[chapter].enemyIds[level]);
+    }
+    const auto [first, second, third] = Chapters()[chapter].bossTeam;
+    Select(GameMode::MODE_3VS3, chapter, kLevelsPerChapter - 1, first);
+    GameManager::I().npc2 = second;
+    GameManager::I().npc3 = third;
+}
+
+}  // namespace
+
+PLAYTEST_FIELD(fight) {
+    const InGameManager* battle = InGameManager::Find();
+    if (!battle || !battle->playerP1 || !battle->npcP2) return nullptr;
+    return {{"running", battle->isFighting && !battle->isEndBattle},
+            {"ended", battle->isEndBattle},
+            {"time", battle->fightTime},
+            {"player", Describe(battle->Player())},
+            {"enemy", Describe(battle->NPC())}};
+}
+
+PLAYTEST_COMMAND(battle, "battle CHAPTER LEVEL | battle 3v3 CHAPTER | battle tournament") {
+    if (!game.Started()) game.Start();
+    game.Step();
+    SelectBattle(arguments);
+    GameManager::I().ChooseAiLevel();
+    const Ref<InGameManager> before = InGameManager::Find();
+    ViewManager::BackEmptyWithView(ViewIndex::EmptyView);
+    GlobalGUI::I().loadBattle->EnterBattle({});
+    if (!game.StepUntil([&] { return !before && !game.State("/fight").is_null(); })) FailCommand("no battle began");
+}
+
+PLAYTEST_COMMAND(autoplay, "autoplay on|off") {
+    const auto play = [&game] { Shared<Bot>().Step(game.options.seed); };
+    if (arguments.Take("on")) return game.beforeStep.Subscribe(&game, play);
+    if (!arguments.Take("off")) arguments.Reject("on or off?");
+    game.beforeStep.Unsubscribe(&game, play);
+    if (game.Started()) Shared<Bot>().LetGo();
+}
+
+}  // namespace vq
