@@ -17,7 +17,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/common/Navigation.h"
 #include "shell/common/Prompts.h"
-#include "shell/dialogs/BaseDialog.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/language/Languages.h"
 #include "shell/services/AdsManager.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
@@ -93,6 +93,11 @@ void BootGameManager::Awake() {
 void BootGameManager::Start() {
     AudioManager::I().PlayMusic(MusicIndex::MENU);
     ConfigDataManager::I().Init({this, &BootGameManager::EndInitConfig});
+}
+
+void BootGameManager::OnQuit() {
+    // Leaving the game is no answer to the update message.
+    if (BaseDialog* dialog = DialogManager::ShownDialog()) dialog->onClose.Unsubscribe(this);
 }
 
 void BootGameManager::EndInitConfig() {

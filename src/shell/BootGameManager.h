@@ -24,6 +24,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnQuit() override;
     /// The play button.
     void InitGame();
 

@@ -22,7 +22,7 @@ struct Look {
 };
 
 constexpr Look kLooks[]{
-    {ZENIE, "icons/coin", "Heroes.Coin", ERank::D},
+    {ZENIE, "icons/coin", "Heroes.Coin", ERank::B},
     {GEM, "icons/gem", "Heroes.Gem", ERank::A},
     {KEY_COMMON, "icons/key_common", "Other.CommonKey", ERank::B},
     {KEY_EPIC, "icons/key_epic", "Other.EpicKey", ERank::A},

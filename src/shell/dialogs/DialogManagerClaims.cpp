@@ -38,11 +38,14 @@ void DialogManager::OnClaimDogtag(int value, Vec2 from, Vec2 to, Action oneDone,
 }
 
 void DialogManager::OnQuit() {
+    SetEnabled(false);
     for (const std::shared_ptr<Claim>& claim : std::exchange(claims, {})) claim->credit(std::exchange(claim->owed, 0));
 }
 
 void DialogManager::Fly(const Prefab& effect, Vec2 from, Vec2 to, Claim claim) {
     if (claim.owed <= 0) return;
+    // After the quit notice nothing would land, yet closing popups still pay.
+    if (!Enabled()) return claim.credit(claim.owed);
     claim.piecesLeft = std::min(claim.owed, kMostPieces);
     claim.unit = claim.owed / claim.piecesLeft;
     const auto flying = claims.emplace_back(std::make_shared<Claim>(std::move(claim)));
