@@ -64,9 +64,8 @@ void Tournament::ResetTournamentData() {
     std::vector<int> candidates(TournamentData::kLastEnemy - TournamentData::kFirstEnemy + 1);
     std::iota(candidates.begin(), candidates.end(), TournamentData::kFirstEnemy);
 
-    tournamentData.rounds = TournamentData::EmptyRounds();
+    tournamentData = {};
     tournamentData.rounds[0].unlock = true;
-    tournamentData.roundCurrent = 0;
     for (TournamentNodeData& node : tournamentData.rounds[0].nodes) {
         const auto drawn = candidates.begin() + Random().Range(0, Count(candidates));
         node.CharId = *drawn;

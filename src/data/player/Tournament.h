@@ -29,7 +29,7 @@ struct TournamentData {
     static constexpr int kFirstEnemy = 21;
     static constexpr int kLastEnemy = 72;
 
-    bool playerWin = false;
+    bool playerWin = false;  ///< The champion's prize has been paid.
     int roundCurrent = 0;
     std::vector<TournamentRoundData> rounds = EmptyRounds();
 

@@ -28,6 +28,9 @@ void TopUIMenu::OnEnable() {
 
 void TopUIMenu::OnDisable() {
     if (DataManager* data = DataManager::Find()) data->OnItemChange.Unsubscribe(this);
+    // A dialog's bar hands the targets back to the screen's.
+    const TopUIMenu* remaining = FindActive<TopUIMenu>();
+    if (remaining && DialogManager::Find()) remaining->RegisterFlyTargets();
 }
 
 void TopUIMenu::OnRefreshItem() {

@@ -64,6 +64,10 @@ public:
     void PlayMusic(MusicIndex index);
     /// The track that was started last, from its beginning.
     void PlayMusic() { PlayMusic(currentMusic); }
+    /// Starts a track unless some music is playing already.
+    void KeepMusicPlaying(MusicIndex index) {
+        if (!isMusicPlaying()) PlayMusic(index);
+    }
     void StopMusic();
     bool isMusicPlaying() const;
 

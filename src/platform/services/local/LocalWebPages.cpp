@@ -19,14 +19,24 @@ std::string PercentEncoded(std::string_view text) {
     return encoded;
 }
 
+std::string AddressOf(std::string_view page) {
+    const auto settings =
+        nlohmann::ordered_json::parse(Shared<Content>().Read(LocalWebPages::kSettings), nullptr, false);
+    const auto address = settings.find(page);
+    if (address != settings.end() && address->is_string()) return address->get<std::string>();
+    LogFault("{} has no page \"{}\"", LocalWebPages::kSettings, page);
+    return {};
+}
+
 }  // namespace
+
+bool LocalWebPages::Has(std::string_view page) const {
+    return !AddressOf(page).empty();
+}
 
 void LocalWebPages::Open(std::string_view page, std::string_view argument) {
     opened.push_back(argument.empty() ? std::string(page) : fmt::format("{} {}", page, argument));
-    const auto settings = nlohmann::ordered_json::parse(Shared<Content>().Read(kSettings), nullptr, false);
-    const auto address = settings.find(page);
-    if (address == settings.end() || !address->is_string()) return LogFault("{} has no page \"{}\"", kSettings, page);
-    const std::string url = Format(address->get<std::string>(), PercentEncoded(argument));
+    const std::string url = Format(AddressOf(page), PercentEncoded(argument));
     if (url.empty()) return LogInfo("No address is set for the {} page.", page);
     ThisDevice().OpenUrl(url);
 }

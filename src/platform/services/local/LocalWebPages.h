@@ -15,6 +15,7 @@ public:
     /// The pages asked for since the start: each name, and after a space its argument if it had one.
     std::vector<std::string> opened;
 
+    bool Has(std::string_view page) const override;
     void Open(std::string_view page, std::string_view argument) override;
 };
 

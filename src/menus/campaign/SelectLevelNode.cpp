@@ -1,0 +1,57 @@
+#include "menus/campaign/SelectLevelNode.h"
+
+#include "data/match/GameManager.h"
+#include "data/player/DataManager.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Format.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace vq {
+
+namespace {
+
+constexpr float kLastBossGrowth = 1.2f;
+
+}  // namespace
+
+VQ_COMPONENT(SelectLevelNode);
+
+void SelectLevelNode::describe(Schema<SelectLevelNode>& schema) {
+    schema.Base<Component>();
+    VQ_FIELDS(btnNode, imgLevel, imgFrame, spriteNormal, spriteBoss, txtLevel, objLabel, objBoss, objReward, imgStars,
+              boosSize);
+}
+
+void SelectLevelNode::Assign(int chapter, int level, int enemy) {
+    levelId = level;
+    charId = enemy;
+    isLevelBoss = GameManager::I().isLevelBoss(level);
+    object().name = Format(isLevelBoss ? "Lv{0}_{1}_Boss" : "Lv{0}_{1}", level, enemy);
+
+    const float size = !isLevelBoss ? 1 : level == kLevelsPerChapter - 1 ? boosSize * kLastBossGrowth : boosSize;
+    object().scale = {size, size};
+    imgLevel->sprite = GameManager::spriteChars(enemy);
+    imgFrame->sprite = isLevelBoss ? spriteBoss : spriteNormal;
+    txtLevel->SetText(Format("{0}-{1}", chapter + 1, level + 1));
+    SetActive(objLabel, !isLevelBoss);
+    SetActive(objBoss, isLevelBoss);
+}
+
+void SelectLevelNode::Show(int chapter) {
+    const DataManager& data = DataManager::I();
+    const int track = GameManager::I().dif();
+    const bool isCleared = data.GetCompletedLevel(levelId, track, chapter);
+    unlock = data.OnGetUnlockLevel(levelId, track, chapter) == 1;
+
+    imgLevel->grey = imgFrame->grey = !unlock;
+    btnNode->interactable = unlock;
+    SetActive(objReward, isLevelBoss && !isCleared);
+    SetActive(imgStars, isCleared);
+    for (int star = 0; star < Count(imgStars); ++star) {
+        imgStars[star]->grey = data.GetStarLevel(levelId, track, chapter, star) == 0;
+    }
+}
+
+}  // namespace vq

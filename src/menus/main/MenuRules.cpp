@@ -1,0 +1,109 @@
+#include "menus/main/MenuRules.h"
+
+#include <ranges>
+
+#include "data/match/GameManager.h"
+#include "data/player/DailyCounters.h"
+#include "data/player/DataManager.h"
+#include "data/tables/ConfigDataManager.h"
+#include "data/time/CurrentUser.h"
+#include "data/time/TrueTime.h"
+#include "match/results/CampaignWin.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int kComboPacks = 11;
+constexpr int kSecondsToOnlineReward = 240;
+constexpr int kLastOnlineReward = 10;
+constexpr std::array<int, daily::kFreeGifts> kFreeGiftVideosPerDay{5, 3, 5, 5};
+
+template <class Test>
+bool AnyBelow(int count, Test test) {
+    return std::ranges::any_of(std::views::iota(0, count), test);
+}
+
+bool CanPay(const Cost& price) {
+    const DataManager& data = DataManager::I();
+    if (price.currencyType == CurrencyType::ZENIE) return data.zeni() >= price.value;
+    return price.currencyType == CurrencyType::GEM && data.diamond() >= price.value;
+}
+
+bool CanLevelUp(int hero) {
+    const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
+    if (!InRange(prices.GetTrueLevel(hero), prices.upgradeCosts)) return false;
+    return DataManager::I().GetFragment(hero) >= prices.GetFragmentUpgrade(hero) &&
+           CanPay(prices.GetCostUpgrade(hero).GetCoin());
+}
+
+bool CanUnlock(int hero) {
+    const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
+    if (DataManager::I().diamond() >= prices.GetGemUnlock(hero).value) return true;
+    const Cost& fragments = prices.GetFragmentUnlock(hero);
+    return DataManager::I().GetFragment(hero) >= fragments.value &&
+           GameManager::I().GetTotalLevel() >= fragments.LevelRequire;
+}
+
+void StoreNewStars(DataManager& data, const WinCache& win) {
+    int stars = data.StarReward();
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        if (!win.isStars[star] || data.GetStarLevel(win.level, win.dif, win.map, star) > 0) continue;
+        data.SetStarLevel(win.level, win.dif, win.map, star);
+        ++stars;
+    }
+    data.SetStarReward(stars);
+}
+
+}  // namespace
+
+bool IsAnyHeroReady() {
+    return AnyBelow(Count(ConfigDataManager::configHeroData().records), [](int hero) {
+        return ConfigDataManager::Hero(hero).getUnlocked() ? CanLevelUp(hero) : CanUnlock(hero);
+    });
+}
+
+bool IsChestWaiting() {
+    const DataManager& data = DataManager::I();
+    return !CurrentUser::main()._CommonChestSchedule.IsCounDown() || data.commonkey() > 0 || data.epickey() > 0;
+}
+
+bool IsGiftWaiting() {
+    const bool isOnlineRewardDue = TrueTime::main().time_get_online_reward >= kSecondsToOnlineReward &&
+                                   DataManager::I().get_online_reward_counter() < kLastOnlineReward;
+    const auto isUsedUp = [](int gift) { return daily::FreeGiftVideos(gift).Get() >= kFreeGiftVideosPerDay[gift]; };
+    return isOnlineRewardDue || !AnyBelow(daily::kFreeGifts, isUsedUp);
+}
+
+bool IsFreeSpinWaiting() {
+    return !CurrentUser::main()._FreeSpinVideoSchedule.IsCounDown();
+}
+
+bool IsPassRewardWaiting() {
+    const DataManager& data = DataManager::I();
+    return AnyBelow(kBattlePassNodes, [&](int node) {
+        const bool isPremiumLeft = data.IsBuyBattlePass() && !data.isClaimedBattlePass(node);
+        return data.CanClaimBattlePass(node) && (!data.isClaimedBattleFree(node) || isPremiumLeft);
+    });
+}
+
+bool IsComboPackOnSale(int pack) {
+    return Prefs().GetInt(GameManager::ComboPackKey(pack)) == 0;
+}
+
+bool IsAnyComboPackOnSale() {
+    return AnyBelow(kComboPacks, IsComboPackOnSale);
+}
+
+void CommitPendingWin() {
+    DataManager& data = DataManager::I();
+    const WinCache win = data.GetCacheLevelWin();
+    if (!win.isWin) return;
+
+    StoreNewStars(data, win);
+    ReachLevel(CampaignPlace{win.map, win.level}.Next(), win.dif);
+    data.SetCompletedLevel(win.level, win.dif, win.map);
+    data.ClearCacheLevelWin();
+}
+
+}  // namespace vq

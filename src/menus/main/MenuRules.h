@@ -1,0 +1,21 @@
+/// What the main menu asks of the player's state.
+#pragma once
+
+namespace vq {
+
+inline constexpr int kStarterPack = 5;
+
+/// Some hero can be levelled up or unlocked with what the player holds.
+bool IsAnyHeroReady();
+bool IsChestWaiting();
+bool IsGiftWaiting();
+bool IsFreeSpinWaiting();
+bool IsPassRewardWaiting();
+
+bool IsComboPackOnSale(int pack);
+bool IsAnyComboPackOnSale();
+
+/// Stores the stars and the progress of a win whose popup never closed. It pays no coins.
+void CommitPendingWin();
+
+}  // namespace vq
