@@ -15,6 +15,11 @@ inline Sprite FaceOf(const std::string& skin) {
     return {"face/" + skin};
 }
 
+/// The face at one size for everybody, with room around it for hair and horns to break out of a frame.
+inline Sprite HeadOf(const std::string& skin) {
+    return {"head/" + skin};
+}
+
 inline Sprite FigureOf(const std::string& skin) {
     return {"figure/" + skin};
 }

@@ -1,6 +1,6 @@
 #include "match/hud/CharHub.h"
 
-#include "data/match/GradeArt.h"
+#include "data/tables/Avatars.h"
 #include "data/tables/ConfigDataManager.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Format.h"
@@ -11,7 +11,7 @@
 namespace vq {
 
 Sprite FighterFace(int charId, bool isPlayer) {
-    return isPlayer ? ConfigDataManager::Hero(charId).getSprite2(true) : GradeArt::spriteChars(charId);
+    return HeadOf(isPlayer ? ConfigDataManager::Hero(charId).getSkin() : ConfigDataManager::Enemy(charId).skin_name);
 }
 
 void CharHub::describe(Schema<CharHub>& schema) {

@@ -42,6 +42,9 @@ void InGameGUI::OnPause() {
     const InGameManager& battle = InGameManager::I();
     if (!battle.isFighting || battle.isEndBattle) return;
     if (TutorialFlags::isTutorial() || UltraLessonFlags::isTutorial()) return;
+    if (Time().scale == 0) return;
+    // The menu takes a few steps to walk in, and no blow may decide the fight meanwhile.
+    Time().scale = 0;
     ViewManager::SwitchView(ViewIndex::PauseView);
 }
 

@@ -91,8 +91,10 @@ Sequence TutorialScene::TeachAttack() {
 Sequence TutorialScene::TeachBlock() {
     Teach(objBlock, tfBlock);
     while (Pupil().stateID() != StateID::BlockStateID) co_await NextFrame();
+    // Reeling from the last punch, or walking up, is not yet the blow to be blocked.
+    while (Tutor().stateID() != StateID::IdleStateID) co_await NextFrame();
     Tutor().trainingMode = false;
-    while (Tutor().stateID() == StateID::IdleStateID) co_await NextFrame();
+    while (Tutor().stateID() == StateID::IdleStateID || Tutor().stateID() == StateID::MoveStateID) co_await NextFrame();
     Tutor().trainingMode = true;
     while (Tutor().stateID() != StateID::IdleStateID) co_await NextFrame();
     Lock(objBlock);

@@ -84,7 +84,7 @@ std::string PortraitSvg(std::string_view kind, std::string_view skinName) {
 }
 
 void AddPortraitSources(Pictures& pictures) {
-    for (const std::string kind : {"portrait", "face", "figure"}) {
+    for (const std::string kind : {"portrait", "face", "head", "figure"}) {
         pictures.AddSource(kind + "/", [kind](std::string_view skin) { return PortraitSvg(kind, skin); });
     }
 }

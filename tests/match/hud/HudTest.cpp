@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "data/match/GameManager.h"
+#include "fighters/NpcControl.h"
+#include "fighters/PlayerControl.h"
+#include "match/battle/InGameManager.h"
+#include "match/hud/Hub.h"
+#include "match/hud/InGameGUI.h"
+#include "match/hud/InputManager.h"
+#include "platform/ui/Image.h"
+#include "tools/playtest/PlayJson.h"
+#include "tools/playtest/Playtest.h"
+
+namespace vq {
+namespace {
+
+/// A running fight against an enemy that stands still.
+class HudTest : public testing::Test {
+protected:
+    void Begin(const char* battle = "battle 1 3") {
+        Run({"pref trove.first 1", battle, "until /fight/running == true"});
+        Enemy().trainingMode = true;
+    }
+    void Run(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) game.Run(line);
+    }
+    static PlayerControl& Hero() { return InGameManager::I().Player(); }
+    static NpcControl& Enemy() { return InGameManager::I().NPC(); }
+    static InputManager& Record() { return *Hero().inputCtr; }
+    static Hub& Panel() { return *InGameGUI::I().p2Hub; }
+    static float Fill(const char* bar) {
+        return Panel().object().FindChild("layer0")->FindChild(bar)->Get<Image>().fill;
+    }
+    long Shown(const char* text) {
+        const PlayJson texts = game.State("/texts");
+        return std::count(texts.begin(), texts.end(), text);
+    }
+
+    Playtest game;
+};
+
+TEST_F(HudTest, TheTrailHoldsThroughARunOfHitsAndThenDrains) {
+    Begin();
+    Panel().SetHp(0.8f, 0);
+    game.Wait(0.2f);
+    Panel().SetHp(0.5f, 0);
+    game.Wait(0.25f);
+    EXPECT_EQ(Fill("trail"), 1);
+    game.Wait(0.55f);
+    EXPECT_NEAR(Fill("trail"), 0.8f, 0.02f);
+    game.Wait(2);
+    EXPECT_EQ(Fill("trail"), 0.5f);
+    EXPECT_EQ(Fill("hp"), 0.5f);
+}
+
+TEST_F(HudTest, HitsCountWithinTheWindowWhichAStrongSkillWidens) {
+    struct Case {
+        float gap;
+        bool strongSkill;
+        int count;
+    };
+    Begin();
+    Panel().ShowHit();
+    for (const Case& hit : {Case{0.48f, false, 2}, {0.52f, false, 1}, {1.4f, true, 2}, {1.6f, true, 1}}) {
+        game.Wait(hit.gap);
+        Hero().isStrongSkill = hit.strongSkill;
+        Panel().ShowHit();
+        EXPECT_EQ(Panel().HitCount(), hit.count) << hit.gap;
+    }
+    EXPECT_EQ(Shown("01"), 1);
+    for (int i = 0; i < 120; ++i) Panel().ShowHit();
+    EXPECT_EQ(Shown("99"), 1);
+}
+
+TEST_F(HudTest, ARefusedButtonSaysWhyButNotInAJumpOrACoolDown) {
+    constexpr const char* kNoEnergy = "Not enough Energy";
+    Begin();
+    Run({"press KAME", "until /fight/player/state == 1"});
+    Hero().SetKI(0);
+    Run({"press KAME"});
+    EXPECT_EQ(Shown(kNoEnergy), 0);
+    Run({"wait 6", "stick 0 1", "wait 0.1", "stick 0 0", "press KAME"});
+    EXPECT_EQ(Shown(kNoEnergy), 0);
+    Run({"wait 1.5", "press KAME", "press KI", "press TELEPORT", "press ULTRA"});
+    EXPECT_EQ(Shown(kNoEnergy), 3);
+    EXPECT_EQ(Shown("Unlocks at hero level 3"), 1);
+    EXPECT_EQ(Hero().stateID(), StateID::IdleStateID);
+    Run({"wait 2.1"});
+    EXPECT_EQ(Shown(kNoEnergy), 0);
+}
+
+TEST_F(HudTest, WhileTheFightIsOffPressesLapseAndHeldControlsStay) {
+    Begin();
+    Run({"stick 0.5 0", "hold BLOCK", "press ATK"});
+    EXPECT_TRUE(Record().attack);
+    InGameManager::I().isFighting = false;
+    Run({"release BLOCK", "stick 0 0"});
+    EXPECT_FALSE(Record().attack);
+    EXPECT_TRUE(Record().blockHold);
+    EXPECT_EQ(Record().moveX, 1);
+}
+
+TEST_F(HudTest, ASquadPickedAfterTheBattleSurvivesTheUnload) {
+    Run({"pref player.current2 1", "pref player.current3 2"});
+    Begin("battle 3v3 1");
+    Run({"key 2", "expect /prefs/player.current == 2", "debug WinGame", "until /fight/ended == true"});
+    EXPECT_EQ(GameManager::I().player(), 0);
+    EXPECT_EQ(GameManager::I().player3(), 2);
+    GameManager::I().SetPlayer2(5);
+    InGameManager::I().ChangeScene();
+    Run({"until /scene == 2", "expect /prefs/player.current2 == 5"});
+}
+
+TEST_F(HudTest, SurvivalBringsTheNextEnemyInPlaceOfAResult) {
+    Begin();
+    GameManager::I().gameMode = GameMode::SURVIVAL;
+    const Ref<NpcControl> beaten = Enemy();
+    Enemy().SetHP(0);
+    ASSERT_TRUE(game.StepUntil([&] { return !beaten; }));
+    EXPECT_FALSE(InGameManager::I().isEndBattle);
+    EXPECT_EQ(Hero()._oppenent, &Enemy());
+    EXPECT_NE(Enemy().stateID(), StateID::NullStateID);
+    EXPECT_EQ(Fill("hp"), float(Enemy().HP()) / float(Enemy().MaxHP()));
+}
+
+}  // namespace
+}  // namespace vq
