@@ -37,8 +37,15 @@ void Bot::LetGo() {
 }
 
 void Bot::Watch(const InGameManager& battle) {
-    sights.push_back({battle.NPC().stateID(), battle.NPC().Position()});
+    const Vec2 position = battle.NPC().Position();
+    const Vec2 motion = sights.empty() ? Vec2{} : position - sights.back().position;
+    sights.push_back({battle.NPC().stateID(), position, {motion.x, 0}});
     if (sights.size() > kReactionSteps) sights.pop_front();
+}
+
+Vec2 Bot::Expected() const {
+    const Sight& seen = sights.front();
+    return seen.state == StateID::MoveStateID ? seen.position + seen.motion * float(kReactionSteps) : seen.position;
 }
 
 void Bot::Perform(Beat& beat) {

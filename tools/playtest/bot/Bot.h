@@ -33,6 +33,7 @@ private:
     struct Sight {
         StateID state = StateID::NullStateID;
         Vec2 position;
+        Vec2 motion;  ///< In one step.
     };
 
     void Watch(const InGameManager& battle);
@@ -45,9 +46,14 @@ private:
     Plan CloseIn();
     Plan Approach();
     Plan Combo();
+    /// In the middle of a combo, and of being hit.
+    Plan GoOn();
+    Plan Recover();
     Beat Tap(const char* button);
 
     bool Chance(float share) { return random->Value() < share; }
+    /// Where the enemy should be by now, if it has kept going.
+    Vec2 Expected() const;
     float Gap() const;
     Vec2 Forward() const;
 

@@ -11,7 +11,8 @@ namespace {
 
 using namespace button;
 
-constexpr float kReach = 52;
+/// A jab steps in, and so lands from this far.
+constexpr float kReach = 62;
 constexpr float kLungeReach = 110;
 /// Nearer than this, standing still to charge is punished.
 constexpr float kSafeGap = 90;
@@ -24,8 +25,8 @@ bool IsSkill(StateID state) {
     return state == StateID::UltimateMoveStateID || state == StateID::UlTraMoveStateID;
 }
 
-bool IsStunned() {
-    return Me().stateID() == StateID::HitNormalStateID || Me().stateID() == StateID::HitHardStateID;
+bool IsStunned(StateID state) {
+    return state == StateID::HitNormalStateID || state == StateID::HitHardStateID;
 }
 
 bool SpecialIsReady() {
@@ -34,6 +35,10 @@ bool SpecialIsReady() {
 
 bool UltraIsReady() {
     return !InputNote::I().lockUltra.Enable() && !InputNote::I().coolDownUltra.Enable();
+}
+
+const char* ReadySkill() {
+    return UltraIsReady() ? kUltra : SpecialIsReady() ? kKame : nullptr;
 }
 
 bool CanTeleport() {
@@ -48,24 +53,29 @@ Bot::Plan OutOfCharge(const char* button) {
 }  // namespace
 
 float Bot::Gap() const {
-    return Distance(Me().Position(), sights.front().position);
+    return Distance(Me().Position(), Expected());
 }
 
 Vec2 Bot::Forward() const {
-    return {sights.front().position.x < Me().Position().x ? -1.0f : 1.0f, 0};
+    return {Expected().x < Me().Position().x ? -1.0f : 1.0f, 0};
 }
 
 Bot::Beat Bot::Tap(const char* button) {
-    return {.steps = random->Range(8, 12), .press = button};
+    return {.steps = random->Range(7, 11), .press = button};
 }
 
 Bot::Plan Bot::Decide() {
+    const StateID enemy = sights.front().state;
     if (IsSkill(Me().stateID())) return {Tap(kScreenTab)};
     if (TutorialFlags::isTutorialUI() || UltraLessonFlags::isTutorial()) return FollowLesson();
-    if (IsSkill(sights.front().state) || IsStunned()) return {{.steps = 8, .hold = kBlock}};
-    if (Me().stateID() == StateID::AtkComboStateID) return {Tap(kAttack)};
-    if (UltraIsReady() && Gap() < 2 * kLungeReach && Chance(0.5f)) return {Tap(kUltra)};
-    if (SpecialIsReady() && Chance(Gap() > kReach ? 0.3f : 0.1f)) return {Tap(kKame)};
+    if (IsSkill(enemy)) return {{.steps = 8, .hold = kBlock}};
+    if (IsStunned(Me().stateID())) return Recover();
+    if (Me().stateID() == StateID::AtkComboStateID) return GoOn();
+    if (const char* skill = ReadySkill(); skill && Chance(IsStunned(enemy)      ? 0.8f
+                                                          : Gap() > kLungeReach ? 0.3f
+                                                                                : 0.02f)) {
+        return {Tap(skill)};
+    }
     return Gap() < kReach ? Combo() : CloseIn();
 }
 
@@ -85,29 +95,31 @@ Bot::Plan Bot::FollowLesson() {
 Bot::Plan Bot::AnswerThreat(StateID threat) {
     if (IsSkill(Me().stateID())) return {};
     if (IsSkill(threat)) {
-        if (CanTeleport() && Chance(0.3f)) return {{.steps = 3}, Tap(kTeleport)};
-        if (SpecialIsReady() && Chance(0.6f)) return {{.steps = 3}, Tap(kKame)};
-        return {{.steps = 8, .hold = kBlock}};
+        if (Gap() < kReach) return {Tap(kAttack), Tap(kAttack)};
+        if (SpecialIsReady() && Chance(0.3f)) return {Tap(kKame), Tap(kKame)};
+        if (CanTeleport() && Chance(0.8f)) return {Tap(kTeleport), Tap(kTeleport)};
     }
-    const bool isBlow = threat == StateID::AtkComboStateID || threat == StateID::SuperMoveStateID;
-    if (isBlow && Gap() < kLungeReach && Me().stateID() != StateID::AtkComboStateID) {
-        if (Chance(0.2f)) return OutOfCharge(kBlock);
-        if (Chance(0.6f)) return {{.steps = random->Range(20, 36), .hold = kBlock}};
+    if (Me().stateID() == StateID::AtkComboStateID) return {};
+    if (threat == StateID::SuperMoveStateID) return {Tap(kAttack)};
+    if (threat == StateID::AtkComboStateID && Gap() < kLungeReach) {
+        if (Chance(0.4f)) return OutOfCharge(kBlock);
+        return {{.steps = random->Range(20, 36), .hold = kBlock}};
     }
-    if (threat == StateID::NormalMoveStateID && Gap() > kSafeGap && Chance(0.4f))
-        return {{.steps = 24, .hold = kBlock}};
+    if (threat == StateID::NormalMoveStateID && Gap() > kSafeGap) return {{.steps = 24, .hold = kBlock}};
     return {};
 }
 
 Bot::Plan Bot::CloseIn() {
     const float energy = Me().KI() / Me().MaxKI();
-    if (Gap() > kSafeGap && energy < 0.9f && Chance(0.6f - energy / 2)) {
-        return {{.steps = random->Range(45, 90), .hold = kCharge}};
+    const bool isComing = sights.front().state == StateID::MoveStateID;
+    if (isComing && Gap() < kLungeReach) return Chance(0.15f) ? OutOfCharge(kAttack) : Plan{{.steps = 3}};
+    if (Gap() > kSafeGap && !isComing && energy < 0.9f && Chance(0.8f - energy / 2)) {
+        return {{.steps = random->Range(25, 50), .hold = kCharge}};
     }
     if (CanTeleport() && Chance(0.1f)) return {Tap(kTeleport), {.steps = 14}};
     if (!InputNote::I().lockKi.Enable() && Chance(0.1f)) return {Tap(kKi), {.steps = 10}, Tap(kKi)};
     if (Gap() < kLungeReach && Chance(0.15f)) return OutOfCharge(kAttack);
-    if (Chance(0.03f)) return {{.steps = 4, .stick = {0, 1}}, {.steps = 24, .stick = Forward()}};
+    if (Chance(0.02f)) return {{.steps = 4, .stick = {0, 1}}, {.steps = 24, .stick = Forward()}};
     return Approach();
 }
 
@@ -116,8 +128,21 @@ Bot::Plan Bot::Approach() {
 }
 
 Bot::Plan Bot::Combo() {
-    if (sights.front().state == StateID::BlockStateID && Chance(0.5f)) return OutOfCharge(kAttack);
-    return {Tap(kAttack), Tap(kAttack)};
+    const StateID enemy = sights.front().state;
+    const bool isGuarding = enemy == StateID::BlockStateID || enemy == StateID::CounterStateID;
+    return isGuarding ? OutOfCharge(kAttack) : Plan{Tap(kAttack)};
+}
+
+Bot::Plan Bot::GoOn() {
+    const StateID enemy = sights.front().state;
+    if (enemy == StateID::BlockStateID || enemy == StateID::CounterStateID) return {{.steps = 3}};
+    const char* skill = ReadySkill();
+    return {Tap(skill && Me().currentState == Me().atkComboState.back() ? skill : kAttack)};
+}
+
+Bot::Plan Bot::Recover() {
+    if (Gap() > kSafeGap) return {{.steps = 4}};
+    return Chance(0.5f) ? Plan{{.steps = 8, .hold = kBlock}} : Plan{Tap(kAttack)};
 }
 
 }  // namespace vq
