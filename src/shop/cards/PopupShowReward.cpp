@@ -1,0 +1,164 @@
+#include "shop/cards/PopupShowReward.h"
+
+#include "platform/core/Random.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Format.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ClipPlayer.h"
+#include "platform/ui/Image.h"
+#include "shell/Params.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/services/AdsManager.h"
+#include "shop/cards/CardItem.h"
+#include "shop/cards/CardItem2.h"
+
+namespace vq {
+namespace {
+
+constexpr float kHintDelay = 5;
+constexpr float kNoThanksDelay = 2;
+
+}  // namespace
+
+VQ_COMPONENT(PopupShowReward);
+
+void ChestLook::describe(Schema<ChestLook>& schema) {
+    VQ_FIELDS(closed, open);
+}
+
+void PopupShowReward::describe(Schema<PopupShowReward>& schema) {
+    schema.Base<BaseDialog>();
+    VQ_FIELDS(stage, chest, imgChestClosed, imgChestOpen, cardItem, btnNextCard, btnClose, btnVideoAds, imgButtonVideo,
+              btnNoThanks, txtTapTap, objItemsRemaining, txtItemsRemaining, objAllReward, cardsItem2);
+    VQ_HANDLERS(OnNextCard, OnVideoAds, OnNoThanks);
+}
+
+void PopupShowReward::Setup(std::shared_ptr<DialogParams> params) {
+    GrantTheRest();
+    StopAllSequences();
+    const auto bundle = ParamsAs<RewardParams>(params);
+    if (!bundle || bundle->listData.empty()) return object().SetActive(false);
+
+    BaseDialog::Setup(params);
+    listCardData = bundle->listData;
+    cardsDealt = 0;
+    EndOffer();
+    isShowVideoAds = isWatching = false;
+    SetActive(cardItem, false);
+    txtTapTap->SetActive(false);
+    objAllReward->SetActive(false);
+    ShowRemaining();
+    const auto fromChest = ParamsAs<ChestRewardParams>(params);
+    StartSequence(OpenChest(fromChest ? fromChest->chest : chest));
+}
+
+Sequence PopupShowReward::OpenChest(ChestLook look) {
+    imgChestClosed->sprite = look.closed;
+    imgChestOpen->sprite = look.open;
+    stage->Play("Burst");
+    co_await Until([this] { return imgChestOpen->object().IsActive(); });
+    AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CHEST);
+    RevealNext();
+}
+
+void PopupShowReward::Update() {
+    btnNextCard->interactable = CanGoOn();
+    if (isOffering) imgButtonVideo->grey = !AdsManager::I().IsVideoReady();
+}
+
+bool PopupShowReward::CanGoOn() const {
+    return cardItem->IsLive() && !cardItem->isShow && !isOffering;
+}
+
+void PopupShowReward::OnNextCard() {
+    if (!CanGoOn()) return;
+    if (cardsDealt == Count(listCardData)) return OpenAllReward();
+    AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
+    stage->Play("Deal");
+    RevealNext();
+    if (cardsDealt < Count(listCardData) || isShowVideoAds) return;
+    isOffering = true;
+    hint.Stop();
+    cardItem->OnShowComplete.Subscribe(this, [this] { offer = StartSequence(OfferVideo()); });
+}
+
+void PopupShowReward::RevealNext() {
+    cardItem->OnShow(listCardData[cardsDealt++]);
+    cardItem->OnShowComplete.Subscribe(this, [] { AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD_FREE); });
+    ShowRemaining();
+    hint.Stop();
+    hint = StartSequence(HintLater());
+}
+
+void PopupShowReward::ShowRemaining() {
+    txtItemsRemaining->SetText(ToText(Count(listCardData) - cardsDealt));
+}
+
+Sequence PopupShowReward::HintLater() {
+    txtTapTap->SetActive(false);
+    co_await Seconds(kHintDelay);
+    txtTapTap->SetActive(true);
+}
+
+Sequence PopupShowReward::OfferVideo() {
+    SetActive(btnVideoAds, true);
+    co_await Seconds(kNoThanksDelay);
+    SetActive(btnNoThanks, true);
+}
+
+void PopupShowReward::OnVideoAds() {
+    if (std::exchange(isWatching, true)) return;
+    AdsManager::I().ShowRewardBasedVideo("PopupShowReward", {this, &PopupShowReward::OnVideoClosed});
+}
+
+void PopupShowReward::OnVideoClosed(bool isRewarded) {
+    if (!std::exchange(isWatching, false)) return;
+    if (!isRewarded) return SetActive(btnNoThanks, true);
+    const CardData copied = listCardData[Random().Range(0, Count(listCardData))];
+    // The bonus is drawn like any other card, which spends the first-card rule, before it becomes the copy.
+    listCardData.emplace_back() = copied;
+    if (!IsLive()) return GrantTheRest();
+    EndOffer();
+    OnNextCard();
+}
+
+void PopupShowReward::OnNoThanks() {
+    if (isWatching) return;
+    EndOffer();
+    OnNextCard();
+}
+
+void PopupShowReward::EndOffer() {
+    offer.Stop();
+    isOffering = false;
+    isShowVideoAds = true;
+    SetActive(btnVideoAds, false);
+    SetActive(btnNoThanks, false);
+}
+
+void PopupShowReward::OpenAllReward() {
+    StopAllSequences();
+    txtTapTap->SetActive(false);
+    SetActive(cardItem, false);
+    for (int i = 0; i < Count(cardsItem2); ++i) {
+        SetActive(cardsItem2[i], InRange(i, listCardData));
+        if (!InRange(i, listCardData)) continue;
+        const CardData& card = listCardData[i];
+        cardsItem2[i]->OnShow(card.itemType, card.ID, card.value);
+    }
+    objAllReward->SetActive(true);
+    stage->Play("Summary");
+}
+
+void PopupShowReward::GrantTheRest() {
+    if (cardItem) cardItem->GrantIfHidden();
+    while (cardsDealt < Count(listCardData)) CardItem::RewardOf(listCardData[cardsDealt++]).Grant(CardItem::kSource);
+}
+
+void PopupShowReward::OnDisable() {
+    GrantTheRest();
+    BaseDialog::OnDisable();
+}
+
+}  // namespace vq

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/common/Reward.h"
+#include "shell/dialogs/BaseDialog.h"
+
+namespace vq {
+
+class Button;
+class RewardCard;
+
+/// Shows the contents of a pack, and credits them once its cards have appeared, whether or not it is still open.
+class BuyPackDialog : public BaseDialog {
+public:
+    static void describe(Schema<BuyPackDialog>& schema);
+
+    void Setup(std::shared_ptr<DialogParams> params) override;
+    void OnCollect() { Close(); }
+    /// Credits what is still owed.
+    void OnGetReward();
+    void OnQuit() override;
+
+private:
+    Refs<RewardCard> slots;
+    Ref<Object> row;
+    std::vector<float> rowScales;  ///< By the number of entries; the last serves for any more.
+    Ref<Button> btnCollect;
+
+    std::vector<Reward> listData;  ///< What is still owed.
+    std::string location;
+};
+
+}  // namespace vq
