@@ -5,7 +5,8 @@
 namespace vq {
 namespace {
 
-constexpr int kPageBudget = 2;
+/// A fighter's parts or a label's glyphs that are strewn over two pages take a call each, so one large page is best.
+constexpr int kPageBudget = 1;
 constexpr int kSinglesBudgetInScreens = 10;
 constexpr int kLongIdleFrames = 600;
 
@@ -26,7 +27,7 @@ void Upload(Stamp& stamp, SDL_Texture* texture, SDL_Point at, const Bitmap& bitm
 
 void Atlas::BeginFrame(Vec2 screenSize) {
     ++frame;
-    pageSide = screenSize.y > 1200 ? 3072 : 2048;
+    pageSide = screenSize.y > 1200 ? 4096 : 3072;
     singlesBudget = std::size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * kSinglesBudgetInScreens;
     EvictSingles(singlesBudget);
 }
@@ -36,8 +37,8 @@ void Atlas::Place(Stamp& stamp, Raster raster) {
     stamp.patches = std::move(raster.patches);
     stamp.lastFrame = frame;
     const Bitmap& bitmap = raster.bitmap;
-    const bool large = Count(bitmap.pixels) > pageSide * pageSide / 12 || bitmap.width > pageSide * 3 / 4 ||
-                       bitmap.height > pageSide / 3;
+    const bool large = Count(bitmap.pixels) > pageSide * pageSide / 27 || bitmap.width > pageSide / 2 ||
+                       bitmap.height > pageSide / 4;
     large ? PlaceAlone(stamp, bitmap) : PlaceOnPage(stamp, bitmap);
 }
 
