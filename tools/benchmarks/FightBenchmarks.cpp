@@ -79,6 +79,7 @@ void BusyFightFrame(benchmark::State& state) {
     Report(state, "frame_ms", frames);
     Report(state, "list_ms", lists);
     Report(state, "calls", calls);
+    state.counters["texture_MiB"] = double(display.Stats().textureBytes >> 20);
 }
 BENCHMARK(BusyFightFrame)->Iterations(kFightSteps / 2)->Unit(benchmark::kMillisecond);
 

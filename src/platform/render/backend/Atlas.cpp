@@ -5,10 +5,9 @@
 namespace vq {
 namespace {
 
-/// A fighter's parts or a label's glyphs that are strewn over two pages take a call each, so one large page is best.
-constexpr int kPageBudget = 1;
 constexpr int kSinglesBudgetInScreens = 10;
-constexpr int kLongIdleFrames = 600;
+/// A full page gives up its stamps in this order of frames undrawn.
+constexpr std::array kIdleFrames{600, 240, 90, 30, 1};
 
 void Upload(Stamp& stamp, SDL_Texture* texture, SDL_Point at, const Bitmap& bitmap) {
     const SDL_Rect cell{at.x, at.y, bitmap.width, bitmap.height};
@@ -37,8 +36,8 @@ void Atlas::Place(Stamp& stamp, Raster raster) {
     stamp.patches = std::move(raster.patches);
     stamp.lastFrame = frame;
     const Bitmap& bitmap = raster.bitmap;
-    const bool large = Count(bitmap.pixels) > pageSide * pageSide / 27 || bitmap.width > pageSide / 2 ||
-                       bitmap.height > pageSide / 4;
+    const bool large =
+        Count(bitmap.pixels) > pageSide * pageSide / 72 || bitmap.width > pageSide / 2 || bitmap.height > pageSide / 4;
     large ? PlaceAlone(stamp, bitmap) : PlaceOnPage(stamp, bitmap);
 }
 
@@ -73,14 +72,14 @@ void Atlas::PlaceAlone(Stamp& stamp, const Bitmap& bitmap) {
 }
 
 void Atlas::PlaceOnPage(Stamp& stamp, const Bitmap& bitmap) {
-    // Each further page splits draw calls, so old stamps go first.
+    // A fighter's parts or a label's glyphs that are strewn over two pages take a call each, so old stamps go first.
     if (TryPages(stamp, bitmap)) return;
-    EvictTenants(kLongIdleFrames);
-    if (TryPages(stamp, bitmap)) return;
-    if (Count(pages) >= kPageBudget) {
-        EvictTenants(1);
+    for (const int idleFrames : kIdleFrames) {
+        EvictTenants(idleFrames);
         if (TryPages(stamp, bitmap)) return;
     }
+    // A page that is too cut up for a long or tall stamp still has room for the small ones.
+    if (!pages.empty() && std::max(bitmap.width, bitmap.height) > pageSide / 16) return PlaceAlone(stamp, bitmap);
     pages.push_back({NewTexture(pageSide, pageSide), ShelfPacker(pageSide)});
     TryPages(stamp, bitmap);
 }

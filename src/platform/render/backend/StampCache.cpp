@@ -48,7 +48,8 @@ const Stamp& StampCache::Of(const Picture& picture, float scale, bool grey) {
         version = &Request(entry, level, grey, true);
     } else if (const int surplus = version->level - level; surplus != 0) {
         // Large pictures are slow to make, so a zoom has to go a long way before they follow it.
-        const bool willDo = Side(picture) * scale > 2 * kSmallSide && surplus >= -1 && surplus <= 4;
+        const float side = Side(picture) * scale;
+        const bool willDo = side > kSmallSide && surplus >= (side > 2 * kSmallSide ? -1 : 0) && surplus <= 4;
         const bool busy = std::ranges::any_of(entry.versions, [](const Version& v) { return v.job.valid(); });
         if (!willDo && !busy) Request(entry, level, grey, false);
     }
