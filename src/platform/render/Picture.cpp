@@ -54,6 +54,7 @@ Picture::Picture(std::string text) : svg(std::move(text)) {
         borders = {slice[0], slice[1], slice[2], slice[3]};
     }
     soft = Attribute(root, "data-soft") == "true";
+    if (const auto scale = Numbers(root, "data-raster", 1); !scale.empty()) fixedScale = scale[0];
 }
 
 std::string Picture::SvgAt(int width, int height, int firstRow, int rows) const {

@@ -31,6 +31,8 @@ public:
     bool IsSliced() const { return borders != SliceBorders{}; }
     /// Has no sharp edge, so it gains nothing from being rasterised above its own size.
     bool IsSoft() const { return soft; }
+    /// For a picture whose size never rests: the one scale, on a screen of 1280x720, to rasterise it at. Otherwise 0.
+    float FixedScale() const { return fixedScale; }
 
     /// The SVG text for some rows of the picture, when it is stretched to exactly this many pixels.
     std::string SvgAt(int width, int height, int firstRow, int rows) const;
@@ -43,6 +45,7 @@ private:
     Rect bounds;
     SliceBorders borders;
     bool soft = false;
+    float fixedScale = 0;
 };
 
 }  // namespace vq

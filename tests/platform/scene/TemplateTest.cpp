@@ -108,5 +108,15 @@ TEST_F(Template, AnAssetExtendsAnotherAndReportsWrongFields) {
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("derived.json:2: prize")));
 }
 
+TEST_F(Template, AnAssetMergesSeveralBasesInOrderAndFillsTheirParameters) {
+    AddContent("base.json", R"({"cost": 1, "reach": [3, 4], "steps": [{"cost": 2}]})");
+    AddContent("priced.json", R"({"cost": "$cost", "steps": {"0": {"cost": "$cost"}}})");
+    AddContent("derived.json", R"({"extends": ["base", "priced?cost=8", "priced?cost=9"], "cost": 5})");
+    const auto move = LoadAsset<Move>("derived");
+    EXPECT_EQ(move.reach, (Vec2{3, 4}));
+    EXPECT_EQ(move.steps.at(0).cost, 9);
+    EXPECT_EQ(move.cost, 5);
+}
+
 }  // namespace
 }  // namespace vq

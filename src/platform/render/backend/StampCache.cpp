@@ -12,6 +12,7 @@ constexpr float kLevelsPerDoubling = 4;
 constexpr float kSmallSide = 200;
 constexpr float kLargestSide = 8190;
 constexpr float kLargestInScreens = 2.5f;
+constexpr float kReferencePixels = 1280 * 720;
 constexpr int kSweepFrames = 120;
 
 float ExactLevel(float scale) {
@@ -70,6 +71,9 @@ const Stamp& StampCache::White() {
 }
 
 int StampCache::LevelFor(const Picture& picture, float scale) const {
+    if (const float fixed = picture.FixedScale(); fixed > 0) {
+        return ToInt(std::round(ExactLevel(fixed * std::sqrt(screenPixels / kReferencePixels))));
+    }
     const float side = Side(picture);
     const float level = ExactLevel(std::max(scale, 8 / side));
     const float wanted = side * scale <= kSmallSide ? 2 * std::floor(level / 2 + 0.1f) + 4 : std::ceil(level - 0.3f);
