@@ -38,7 +38,14 @@ void ArenaView::describe(Schema<ArenaView>& schema) {
     VQ_FIELDS(tabs, tournamentDesk, bossDesk, txtTitle3vs3, txtBossName, txtDif3vs3, imgChapter, team, objLock,
               btnPrevBoss, btnNextBoss, btnPrevDif, btnNextDif, objTicketReward, objGemReward, txtRewardCount,
               txtRewardRate);
-    VQ_HANDLERS(OnToggle, OnNextTournament, OnNext3vs3, OnSelectDif, OnChangeBoss3vs3);
+    VQ_HANDLERS(OnNextTournament, OnNext3vs3, OnSelectDif, OnChangeBoss3vs3);
+}
+
+void ArenaView::Awake() {
+    View::Awake();
+    for (int tab = 0; tab < Count(tabs->tabs); ++tab) {
+        tabs->tabs[tab]->Get<Button>().Listen(*this, Format("OnToggle({0})", tab), [this, tab] { OnToggle(tab); });
+    }
 }
 
 void ArenaView::Setup(std::shared_ptr<ViewParams> params) {
@@ -115,8 +122,9 @@ void ArenaView::OnNextTournament() {
 void ArenaView::OnNext3vs3() {
     if (!PassGate(Feature::BossMode)) return;
     if (!IsBossTeamOpen(currenMap3vs3, dif3vs3)) {
-        ShowMessage(dif3vs3 == kHardTrack ? Localize("Arena.WinEasyFirst")
-                                          : Localize("Arena.DefeatBossFirst", currenMap3vs3 + 1));
+        const bool isHard = dif3vs3 == kHardTrack;
+        ShowOption(isHard ? Localize("Arena.WinEasyFirst") : Localize("Arena.DefeatBossFirst", currenMap3vs3 + 1),
+                   Localize("Other.OK"), {});
     } else if (bossDesk.tickets > 0) {
         GameManager::I().SetDif(dif3vs3);
         OfferBossFight(currenMap3vs3);

@@ -14,6 +14,7 @@ class ArenaView : public View {
 public:
     static void describe(Schema<ArenaView>& schema);
 
+    void Awake() override;
     void Setup(std::shared_ptr<ViewParams> params) override;
     void WalkedIn() override;
     void OnBack() override;

@@ -11,7 +11,7 @@ VQ_COMPONENT(TounamentNode);
 
 void TounamentNode::describe(Schema<TounamentNode>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(imgBackground, imgIcon, objLine, objPlayer, spriteBgs);
+    VQ_FIELDS(imgBackground, imgIcon, objLine, objPlayer, objVacant, spriteBgs);
 }
 
 void TounamentRoundUI::describe(Schema<TounamentRoundUI>& schema) {
@@ -29,6 +29,7 @@ void TounamentNode::OnShowUnlocked(const TournamentNodeData& node, const Sprite&
     if (isTaken) imgIcon->sprite = node.isUser ? player : GradeArt::spriteChars(node.CharId);
     imgBackground->grey = imgIcon->grey = isSettled && !node.isWin;
     SetActive(imgIcon, isTaken);
+    SetActive(objVacant, !isTaken);
     SetActive(objPlayer, node.isUser);
     SetActive(objLine, node.isWin);
 }

@@ -27,6 +27,7 @@ private:
     Ref<Image> imgIcon;
     Ref<Object> objLine;  ///< The lit way to the next round.
     Ref<Object> objPlayer;
+    Ref<Object> objVacant;
     std::array<Sprite, 2> spriteBgs;  ///< Empty, taken.
 };
 

@@ -21,7 +21,7 @@ VQ_COMPONENT(SelectLevelNode);
 void SelectLevelNode::describe(Schema<SelectLevelNode>& schema) {
     schema.Base<Component>();
     VQ_FIELDS(btnNode, imgLevel, imgFrame, spriteNormal, spriteBoss, txtLevel, objLabel, objBoss, objReward, imgStars,
-              boosSize);
+              boosSize, colorLocked);
 }
 
 void SelectLevelNode::Assign(int chapter, int level, int enemy) {
@@ -46,6 +46,7 @@ void SelectLevelNode::Show(int chapter) {
     unlock = data.OnGetUnlockLevel(levelId, track, chapter) == 1;
 
     imgLevel->grey = imgFrame->grey = !unlock;
+    imgLevel->color = imgFrame->color = unlock ? kWhite : colorLocked;
     btnNode->interactable = unlock;
     SetActive(objReward, isLevelBoss && !isCleared);
     SetActive(imgStars, isCleared);

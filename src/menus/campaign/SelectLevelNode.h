@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -36,6 +37,7 @@ private:
     Ref<Object> objBoss;  ///< In place of the label.
     Ref<Object> objReward;
     Refs<Image> imgStars;
+    Color colorLocked = kWhite;  ///< Tints the grey of a level that is not open.
     float boosSize = 1.3f;
 };
 
