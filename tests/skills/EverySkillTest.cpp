@@ -12,13 +12,13 @@ struct Row {
 };
 
 constexpr Row kSkills[] = {
-    {"Lance", 0, false, 6},       {"Sun", 0, true, 6},          {"Spears", 1, false, 6},   {"Blade", 1, true, 1},
-    {"Crescents", 2, false, 4},   {"Harvest", 2, true, 6},      {"Fists", 3, false, 6},    {"Wave", 3, true, 6},
-    {"Rail", 4, false, 9},        {"Salvo", 4, true, 7},        {"Gust", 5, false, 6},     {"Palm", 5, true, 8, 4},
-    {"Pounce", 6, false, 1},      {"Storm", 6, true, 6},        {"Broadside", 7, false, 6}, {"Kraken", 7, true, 6},
-    {"Bolt", 8, false, 5},        {"Verdict", 8, true, 7},      {"Rockfall", 9, false, 7, 4}, {"Quake", 9, true, 6},
-    {"Twisters", 10, false, 4},   {"Cyclone", 10, true, 6},     {"Aurora", 11, false, 6},  {"Lancefall", 11, true, 11, 5},
-    {"Breath", 12, false, 7},     {"Wyrm", 12, true, 5},        {"Eye", 13, false, 6},     {"Void", 13, true, 6},
+    {"Lance", 0, false, 6},     {"Sun", 0, true, 6},      {"Spears", 1, false, 6},      {"Blade", 1, true, 1},
+    {"Crescents", 2, false, 4}, {"Harvest", 2, true, 6},  {"Fists", 3, false, 6},       {"Wave", 3, true, 6},
+    {"Rail", 4, false, 9},      {"Salvo", 4, true, 7},    {"Gust", 5, false, 6},        {"Palm", 5, true, 8, 4},
+    {"Pounce", 6, false, 1},    {"Storm", 6, true, 6},    {"Broadside", 7, false, 6},   {"Kraken", 7, true, 6},
+    {"Bolt", 8, false, 5},      {"Verdict", 8, true, 7},  {"Rockfall", 9, false, 7, 4}, {"Quake", 9, true, 6},
+    {"Twisters", 10, false, 4}, {"Cyclone", 10, true, 6}, {"Aurora", 11, false, 6},     {"Lancefall", 11, true, 11, 5},
+    {"Breath", 12, false, 7},   {"Wyrm", 12, true, 5},    {"Eye", 13, false, 6},        {"Void", 13, true, 6},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
