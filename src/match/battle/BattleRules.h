@@ -18,7 +18,7 @@ constexpr int StageFor(int chapter, bool isTutorial, int drawn) {
 
 /// For the win, for being quick, and for keeping more than half of the health.
 constexpr std::array<bool, kStarsPerLevel> StarsOfWin(float fightTime, int hp, int maxHP) {
-    return {true, fightTime < kTimeStarSeconds, hp > maxHP / 2};
+    return {true, fightTime<kTimeStarSeconds, hp> maxHP / 2};
 }
 
 /// Whether the first clear of a level earns a talent upgrade.

@@ -90,7 +90,8 @@ Sequence BuyZeniDialog::ShowExitLater() {
 void BuyZeniDialog::OnX2Rward() {
     if (std::exchange(isWatching, true)) return;
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
-    const auto onClosed = [this, bonus = reward.Times(factor - 1), source = location, asked = showing](bool isRewarded) {
+    const auto onClosed = [this, bonus = reward.Times(factor - 1), source = location,
+                           asked = showing](bool isRewarded) {
         if (isRewarded) {
             daily::VideoDoublings().Add(1);
             Grant(bonus, source);

@@ -37,7 +37,8 @@ void CheckHits(Findings& findings, const std::string& place, const std::vector<H
 
 void CheckTimes(Findings& findings, const std::string& place, const CharacterInfo& stats) {
     const auto strikesBefore = [&](std::string_view animation, float limit) {
-        if (StrikeTime(animation).value_or(limit) >= limit) findings.Add(place, "{} must strike before {} s", animation, limit);
+        if (StrikeTime(animation).value_or(limit) >= limit)
+            findings.Add(place, "{} must strike before {} s", animation, limit);
     };
     if (Count(stats.atkData) != Fighter::kComboSteps) return findings.Add(place, "needs four combo steps");
     for (int i = 0; i < Fighter::kComboSteps; ++i) {
