@@ -49,7 +49,7 @@ TEST(Ref, StaysEmptyWhenItsSlotIsReused) {
     listener.reset();
     const Listener successor;
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->Hear(), std::logic_error);
+    EXPECT_THROW(*ref, std::logic_error);
 }
 
 }  // namespace
