@@ -83,6 +83,7 @@ void InGameGUI::RecordCampaignWin() {
 
 Sequence InGameGUI::FrameLoserThenWinner(bool isPlayerWin) {
     tfControl->scale = {};
+    OnHideUI();
     co_await Frame(!isPlayerWin);
     co_await Frame(isPlayerWin);
 }

@@ -127,7 +127,7 @@ void Hub::DrainTrail() {
 
 void Hub::ShowHpNumber() {
     const BaseCharacter* fighter = FighterOf(_isPlayer);
-    if (fighter && txtHP) ShowNumber(*txtHP, shownHP, std::max(0, fighter->HP()));
+    if (fighter && txtHP) ShowNumber(*txtHP, shownHP, fighter->isDead() ? 0 : std::max(0, fighter->HP()));
 }
 
 }  // namespace vq

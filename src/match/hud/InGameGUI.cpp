@@ -50,6 +50,8 @@ void InGameGUI::OnPause() {
 
 void InGameGUI::ScaleControls(float scale) {
     if (TutorialFlags::isTutorialUI()) return;
+    // The team buttons are among them, and a switch after the end would reorder the stored team.
+    if (endFight) scale = 0;
     for (const Ref<Object>& group : tfAllUI) group->scale = {scale, scale};
 }
 
@@ -61,6 +63,7 @@ void InGameGUI::HideAll() {
 void InGameGUI::ExcuteReadyFX() {
     endFight = false;
     tfControl->scale = {1, 1};
+    OnShowUI();
     AudioManager::I().PlaySound(MenuSoundIndex::FIGHT);
     skePlay->Play("fight");
 }

@@ -2,6 +2,7 @@
 
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
+#include "fighters/ai/AIControl.h"
 #include "match/battle/InGameManager.h"
 #include "match/hud/InputManager.h"
 #include "platform/scene/Schema.h"
@@ -94,6 +95,8 @@ Sequence TutorialScene::TeachBlock() {
     // Reeling from the last punch, or walking up, is not yet the blow to be blocked.
     while (Tutor().stateID() != StateID::IdleStateID) co_await NextFrame();
     Tutor().trainingMode = false;
+    // Left to itself it might choose the strong dash, which breaks a block.
+    Tutor().aiControl->ForceChangeTask(TaskIndex::WantToAtk);
     while (Tutor().stateID() == StateID::IdleStateID || Tutor().stateID() == StateID::MoveStateID) co_await NextFrame();
     Tutor().trainingMode = true;
     while (Tutor().stateID() != StateID::IdleStateID) co_await NextFrame();

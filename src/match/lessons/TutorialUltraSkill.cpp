@@ -5,6 +5,7 @@
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
 #include "match/battle/InGameManager.h"
+#include "match/hud/InGameGUI.h"
 #include "match/hud/InputManager.h"
 #include "match/hud/InputNote.h"
 #include "platform/scene/Schema.h"
@@ -50,6 +51,7 @@ Sequence TutorialUltraSkill::Lesson() {
     InGameManager& battle = InGameManager::I();
     while (!battle.isFighting) co_await NextFrame();
     battle.NPC().trainingMode = true;
+    SetActive(InGameGUI::I().menuBtn, false);
     isRun() = objUltra.active = true;
     SetActive(objUltra.fxObj, true);
 
@@ -59,6 +61,7 @@ Sequence TutorialUltraSkill::Lesson() {
 
     while (battle.Player().stateID() == StateID::UlTraMoveStateID) co_await NextFrame();
     battle.NPC().trainingMode = false;
+    SetActive(InGameGUI::I().menuBtn, !battle.isEndBattle);
     Prefs().SetInt(kProgressKey, kCompleted);
     object().SetActive(false);
 }

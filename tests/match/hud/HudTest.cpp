@@ -103,7 +103,8 @@ TEST_F(HudTest, WhileTheFightIsOffPressesLapseAndHeldControlsStay) {
 TEST_F(HudTest, ASquadPickedAfterTheBattleSurvivesTheUnload) {
     Run({"pref player.current2 1", "pref player.current3 2"});
     Begin("battle 3v3 1");
-    Run({"key 2", "expect /prefs/player.current == 2", "debug WinGame", "until /fight/ended == true"});
+    Run({"key 2", "expect /prefs/player.current == 2", "wait 5.1", "debug WinGame"});
+    Run({"until /fight/ended == true", "key 1"});
     EXPECT_EQ(GameManager::I().player(), 0);
     EXPECT_EQ(GameManager::I().player3(), 2);
     GameManager::I().SetPlayer2(5);
