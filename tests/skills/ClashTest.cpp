@@ -51,6 +51,15 @@ TEST_F(ClashTest, IsWonByTappingAndLostWithout) {
     }
 }
 
+TEST_F(ClashTest, IsWonByTheBot) {
+    StageClash(200);
+    ASSERT_TRUE(ClashStarts());
+    Do("autoplay on");
+    ASSERT_TRUE(game.StepUntil([this] { return !Player().isStrongSkill || !Enemy().isStrongSkill; }));
+    EXPECT_EQ(Enemy().stateID(), HitNormalStateID);
+    EXPECT_EQ(Lost(Player()), 0);
+}
+
 TEST_F(ClashTest, TheBladeStopsAfterOneTurnWhenTheLoserIsOutOfReach) {
     StageClash(200);
     ASSERT_TRUE(ClashStarts());

@@ -96,7 +96,6 @@ Bot::Plan Bot::AnswerThreat(StateID threat) {
     if (IsSkill(Me().stateID())) return {};
     if (IsSkill(threat)) {
         if (Gap() < kReach) return {Tap(kAttack), Tap(kAttack)};
-        if (SpecialIsReady() && Chance(0.3f)) return {Tap(kKame), Tap(kKame)};
         if (CanTeleport() && Chance(0.8f)) return {Tap(kTeleport), Tap(kTeleport)};
     }
     if (Me().stateID() == StateID::AtkComboStateID) return {};
