@@ -77,6 +77,26 @@ TEST_P(BotFightTest, EndByThemselvesWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(TwoHundredFights, BotFightTest, testing::Range(0, 10));
 
+TEST(RiggedLevelTest, IsLostBeforeTheTwoLevelUpsAndWonAfterThem) {
+    constexpr int kSeeds = 20;
+    const auto winsAt = [](int heroLevel) {
+        int wins = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Playtest game;
+            game.options.seed = seed;
+            game.Run(fmt::format("pref tavrilevel {}", heroLevel));
+            for (const char* line : {"pref trove.first 1", "pref campaign.target.level 1", "battle 1 2", "autoplay on",
+                                     "until /fight/ended == true within 300"}) {
+                game.Run(line);
+            }
+            wins += InGameManager::I().NPC().HP() <= 0;
+        }
+        return wins;
+    };
+    EXPECT_EQ(winsAt(0), 0);
+    EXPECT_GE(winsAt(2), kSeeds * 9 / 10);
+}
+
 /// The fight's state after every step. With `drawing`, some of the steps are also rendered.
 std::vector<std::string> Record(int seed, bool drawing) {
     Playtest game;
