@@ -39,7 +39,7 @@ bool CanLevelUp(int hero) {
 
 bool CanUnlock(int hero) {
     const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
-    if (DataManager::I().diamond() >= prices.GetGemUnlock(hero).value) return true;
+    if (CanPay(prices.GetGemUnlock(hero))) return true;
     const Cost& fragments = prices.GetFragmentUnlock(hero);
     return DataManager::I().GetFragment(hero) >= fragments.value &&
            GameManager::I().GetTotalLevel() >= fragments.LevelRequire;

@@ -8,8 +8,13 @@ namespace vq {
 
 VQ_COMPONENT(FitWidth);
 
+void FitWidth::describe(Schema<FitWidth>& schema) {
+    schema.Base<Component>();
+    VQ_FIELDS(reserved);
+}
+
 void FitWidth::Update() {
-    const float scale = std::min(1.0f, Shared<ScreenShape>().CanvasSize().x / object().size.x);
+    const float scale = std::clamp((Shared<ScreenShape>().CanvasSize().x - reserved) / object().size.x, 0.5f, 1.0f);
     object().scale = {scale, scale};
 }
 
