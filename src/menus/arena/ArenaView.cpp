@@ -8,6 +8,7 @@
 #include "menus/arena/BossFight.h"
 #include "menus/arena/EnterTournament.h"
 #include "menus/campaign/CampaignRules.h"
+#include "menus/campaign/ChapterScenery.h"
 #include "platform/scene/Schema.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/text/Localization.h"
@@ -96,7 +97,7 @@ void ArenaView::ShowTeam(bool isOpen) {
     const Chapter& chapter = Chapters().at(currenMap3vs3);
     txtTitle3vs3->SetText(Localize("Other.Chapter", currenMap3vs3 + 1));
     txtBossName->SetText(ConfigDataManager::Enemy(chapter.bossTeam.back()).name_show);
-    imgChapter->sprite = {Format("backdrops/chapter_{0}", currenMap3vs3 + 1)};
+    imgChapter->sprite = ChapterScenery(currenMap3vs3);
     for (int i = 0; i < Count(team); ++i) {
         team[i]->SetSkin(ConfigDataManager::Enemy(chapter.bossTeam.at(i)).skin_name);
         team[i]->color = isOpen ? kWhite : kSilhouette;

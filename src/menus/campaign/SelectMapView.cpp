@@ -3,6 +3,7 @@
 #include "data/match/GameManager.h"
 #include "match/guides/TutorialView1.h"
 #include "menus/campaign/CampaignRules.h"
+#include "menus/campaign/ChapterScenery.h"
 #include "menus/campaign/MapScrollItem.h"
 #include "menus/campaign/SelectLevelGroup.h"
 #include "menus/campaign/SelectLevelNode.h"
@@ -75,6 +76,7 @@ int SelectMapView::ShowCards(bool isNewTrack) {
 void SelectMapView::OnCardFocused(MapScrollItem& card) {
     SelectMap(card);
     OnShowLevelsMap(card.mapId);
+    PrewarmSceneryAround(card.mapId);
 }
 
 void SelectMapView::SelectMap(const MapScrollItem& card) {
