@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace vq {
+
+class Button;
+class ClipPlayer;
+class LuckyCardItem;
+class Text;
+
+/// After the first win over a boss: three prizes, of which one is free and the others cost a video each.
+/// The HUD activates it, and waits until it has hidden itself.
+class PopupLuckyCard : public Component {
+public:
+    static void describe(Schema<PopupLuckyCard>& schema);
+
+    void OpenChest();
+    void OnClose();
+
+    void OnEnable() override;
+
+private:
+    void Deal();
+    void OnOpenCard();
+    Sequence Leave();
+
+    Refs<LuckyCardItem> cardItems;
+    Ref<Object> objHint;  ///< Until the free pick is spent.
+    Ref<Text> txtNote;
+    Ref<Button> btnClose;
+    Ref<ClipPlayer> skeletonGraphic;
+    std::string animOpen;
+};
+
+}  // namespace vq
