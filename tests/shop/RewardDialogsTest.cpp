@@ -1,0 +1,111 @@
+#include "data/player/DataManager.h"
+#include "shell/common/Prompts.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shop/cards/PopupShowReward.h"
+#include "shop/rewards/BuyPackDialogParams.h"
+#include "shop/rewards/BuyZeniDialog.h"
+#include "shop/rewards/RewardDialogParams.h"
+#include "shell/services/AdsManager.h"
+#include "tests/support/GameTest.h"
+
+namespace vq {
+namespace {
+
+class RewardDialogs : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartToMenu();
+        AdsManager::I().TestAPK = true;
+    }
+
+    static DataManager& Player() { return DataManager::I(); }
+
+    /// Three cards of 5 fragments each, for heroes 1, 2 and 3.
+    static PopupShowReward& OpenThreeCards() {
+        const auto bundle = std::make_shared<RewardParams>();
+        bundle->listData = {{1, 5}, {2, 5}, {3, 5}};
+        return dynamic_cast<PopupShowReward&>(*DialogManager::Show(DialogIndex::PopupShowReward, bundle));
+    }
+
+    static int Fragments() { return Player().GetFragment(1) + Player().GetFragment(2) + Player().GetFragment(3); }
+    bool FragmentsReach(int count) { return RunUntil([count] { return Fragments() == count; }, 5); }
+    void Idle() { RunUntil([] { return false; }, 3); }
+
+    static void CoverAndUncover() {
+        ShowMessage("Cover");
+        DialogManager::Hide();
+    }
+};
+
+TEST_F(RewardDialogs, UncoveringGrantsNothingAgain) {
+    ShowReward(EpicKeyDialogParams(2, "Test"));
+    CoverAndUncover();
+    EXPECT_EQ(Player().epickey(), 2);
+
+    OpenThreeCards();
+    ASSERT_TRUE(FragmentsReach(5));
+    CoverAndUncover();
+    Idle();
+    EXPECT_EQ(Fragments(), 5);
+}
+
+TEST_F(RewardDialogs, EverySixthOfferTriples) {
+    std::vector<int> paid;
+    for (int offer = 0; offer < 7; ++offer) {
+        ShowReward(StoneDialogParams(0, 1, "Test"));  // Offers nothing, and so does not count.
+        const int before = Player().commonkey();
+        dynamic_cast<BuyZeniDialog&>(*ShowReward(CommonKeyDialogParams(10, "Test"))).OnX2Rward();
+        paid.push_back(Player().commonkey() - before);
+        DialogManager::Hide();
+    }
+    EXPECT_EQ(paid, (std::vector{20, 20, 20, 20, 20, 30, 20}));
+}
+
+TEST_F(RewardDialogs, ATapOnATurningCardDoesNothingAndTheVideoAddsOneCopy) {
+    PopupShowReward& popup = OpenThreeCards();
+    for (int granted : {5, 10, 15}) {
+        ASSERT_TRUE(FragmentsReach(granted));
+        popup.OnNextCard();
+        popup.OnNextCard();
+        EXPECT_EQ(Fragments(), granted);
+    }
+    popup.OnVideoAds();
+    ASSERT_TRUE(FragmentsReach(20));
+    popup.OnNextCard();
+    popup.Close();
+    Idle();
+    EXPECT_EQ(Fragments(), 20);
+}
+
+TEST_F(RewardDialogs, EveryCardIsGrantedOnceWheneverThePopupIsLeft) {
+    int expected = 0;
+    for (float seconds : {0.0f, 1.0f, 2.5f}) {  // The chest is shut; a card turns; a card shows.
+        OpenThreeCards();
+        RunUntil([] { return false; }, seconds);
+        OpenThreeCards();
+        RunUntil([] { return false; }, seconds);
+        DialogManager::Hide();
+        Idle();
+        EXPECT_EQ(Fragments(), expected += 30) << seconds;
+    }
+}
+
+TEST_F(RewardDialogs, WithoutParametersNothingIsShownOrGranted) {
+    ShowReward(EpicKeyDialogParams(2, "Test"));
+    DialogManager::Hide();
+    for (DialogIndex dialog : {DialogIndex::BuyZeniDialog, DialogIndex::PopupShowReward, DialogIndex::PopupBuyPacks}) {
+        EXPECT_FALSE(DialogManager::Show(dialog)->object().IsActive());
+    }
+    EXPECT_EQ(Player().epickey(), 2);
+}
+
+TEST(PackContents, LaterChaptersShareTheLastPackAndEmptyEntriesAreLeftOut) {
+    const std::vector<Reward> last{{CurrencyType::KEY_EPIC, 50}, Reward::Stones(6, 25), Reward::Gems(20000), {CurrencyType::FREE_REVIVAL, 50}};
+    for (int chapter : {-1, 6, 9}) EXPECT_EQ(BuyPackDialogParams::OnGetPackKey("", chapter).listData, last) << chapter;
+    EXPECT_TRUE(BuyPackDialogParams::OnGetValue("", 0, 0).listData.empty());
+    EXPECT_EQ(BuyPackDialogParams::OnGetValueScroll("", {1, 4}, {0, 7}).listData, std::vector{Reward::Stones(4, 7)});
+}
+
+}  // namespace
+}  // namespace vq
