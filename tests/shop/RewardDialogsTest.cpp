@@ -91,6 +91,14 @@ TEST_F(RewardDialogs, EveryCardIsGrantedOnceWheneverThePopupIsLeft) {
     }
 }
 
+TEST_F(RewardDialogs, APackThatIsReplacedWithinItsDelayIsCreditedOnce) {
+    ShowPack(BuyPackDialogParams::OnGetValue("Test", 7, 0));
+    ShowPack(BuyPackDialogParams::OnGetValue("Test", 100, 0));
+    CoverAndUncover();
+    Idle();
+    EXPECT_EQ(Player().diamond(), 107);
+}
+
 TEST_F(RewardDialogs, WithoutParametersNothingIsShownOrGranted) {
     ShowReward(EpicKeyDialogParams(2, "Test"));
     DialogManager::Hide();

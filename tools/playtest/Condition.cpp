@@ -51,6 +51,7 @@ constexpr std::pair<std::string_view, bool (*)(Value, Value)> kOperations[] = {
     {"has", Has},
     {"lacks", [](Value a, Value b) { return !Has(a, b); }},
     {"mentions", Mentions},
+    {"omits", [](Value a, Value b) { return !Mentions(a, b); }},
 };
 
 }  // namespace
@@ -59,7 +60,7 @@ Condition::Condition(Arguments& arguments) : path(arguments.Word()), operation(a
     for (const auto& [name, function] : kOperations) {
         if (name == operation) test = function;
     }
-    if (!test) arguments.Reject(fmt::format("\"{}\" is none of == != < > <= >= has lacks mentions", operation));
+    if (!test) arguments.Reject(fmt::format("\"{}\" is none of == != < > <= >= has lacks mentions omits", operation));
     const std::string text = arguments.Rest();
     value = PlayJson::parse(text, nullptr, false);
     if (value.is_discarded()) arguments.Reject(fmt::format("{} is not JSON (a text needs quotes)", text));

@@ -38,6 +38,11 @@ void BuyPackDialog::Setup(std::shared_ptr<DialogParams> params) {
     After(kCreditDelay, [this] { OnGetReward(); });
 }
 
+void BuyPackDialog::WalkOut() {
+    BaseDialog::WalkOut();
+    OnGetReward();
+}
+
 void BuyPackDialog::OnGetReward() {
     const std::vector<Reward> owed = std::exchange(listData, {});
     for (int i = 0; i < Count(owed); ++i) {

@@ -8,12 +8,13 @@ namespace vq {
 class Button;
 class RewardCard;
 
-/// Shows the contents of a pack, and credits them once its cards have appeared, whether or not it is still open.
+/// Shows the contents of a pack, and credits them once its cards have appeared, or when it is closed before that.
 class BuyPackDialog : public BaseDialog {
 public:
     static void describe(Schema<BuyPackDialog>& schema);
 
     void Setup(std::shared_ptr<DialogParams> params) override;
+    void WalkOut() override;
     void OnCollect() { Close(); }
     /// Credits what is still owed.
     void OnGetReward();
