@@ -1,11 +1,11 @@
 #include "data/player/DataManager.h"
 #include "shell/common/Prompts.h"
 #include "shell/dialogs/DialogManager.h"
+#include "shell/services/AdsManager.h"
 #include "shop/cards/PopupShowReward.h"
 #include "shop/rewards/BuyPackDialogParams.h"
 #include "shop/rewards/BuyZeniDialog.h"
 #include "shop/rewards/RewardDialogParams.h"
-#include "shell/services/AdsManager.h"
 #include "tests/support/GameTest.h"
 
 namespace vq {
@@ -29,8 +29,12 @@ protected:
     }
 
     static int Fragments() { return Player().GetFragment(1) + Player().GetFragment(2) + Player().GetFragment(3); }
-    bool FragmentsReach(int count) { return RunUntil([count] { return Fragments() == count; }, 5); }
-    void Idle() { RunUntil([] { return false; }, 3); }
+    bool FragmentsReach(int count) {
+        return RunUntil([count] { return Fragments() == count; }, 5);
+    }
+    void Idle() {
+        RunUntil([] { return false; }, 3);
+    }
 
     static void CoverAndUncover() {
         ShowMessage("Cover");
@@ -80,7 +84,7 @@ TEST_F(RewardDialogs, ATapOnATurningCardDoesNothingAndTheVideoAddsOneCopy) {
 
 TEST_F(RewardDialogs, EveryCardIsGrantedOnceWheneverThePopupIsLeft) {
     int expected = 0;
-    for (float seconds : {0.0f, 1.0f, 2.5f}) {  // The chest is shut; a card turns; a card shows.
+    for (float seconds : {0.0f, 1.3f, 3.0f}) {  // The chest is shut; a card turns; a card shows.
         OpenThreeCards();
         RunUntil([] { return false; }, seconds);
         OpenThreeCards();
@@ -109,7 +113,8 @@ TEST_F(RewardDialogs, WithoutParametersNothingIsShownOrGranted) {
 }
 
 TEST(PackContents, LaterChaptersShareTheLastPackAndEmptyEntriesAreLeftOut) {
-    const std::vector<Reward> last{{CurrencyType::KEY_EPIC, 50}, Reward::Stones(6, 25), Reward::Gems(20000), {CurrencyType::FREE_REVIVAL, 50}};
+    const std::vector<Reward> last{
+        {CurrencyType::KEY_EPIC, 50}, Reward::Stones(6, 25), Reward::Gems(20000), {CurrencyType::FREE_REVIVAL, 50}};
     for (int chapter : {-1, 6, 9}) EXPECT_EQ(BuyPackDialogParams::OnGetPackKey("", chapter).listData, last) << chapter;
     EXPECT_TRUE(BuyPackDialogParams::OnGetValue("", 0, 0).listData.empty());
     EXPECT_EQ(BuyPackDialogParams::OnGetValueScroll("", {1, 4}, {0, 7}).listData, std::vector{Reward::Stones(4, 7)});

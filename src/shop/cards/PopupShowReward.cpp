@@ -31,7 +31,7 @@ void PopupShowReward::describe(Schema<PopupShowReward>& schema) {
     schema.Base<BaseDialog>();
     VQ_FIELDS(stage, chest, imgChestClosed, imgChestOpen, cardItem, btnNextCard, btnClose, btnVideoAds, imgButtonVideo,
               btnNoThanks, txtTapTap, objItemsRemaining, txtItemsRemaining, objAllReward, cardsItem2);
-    VQ_HANDLERS(OnNextCard, OnVideoAds, OnNoThanks);
+    VQ_HANDLERS(OnChestBurst, RevealNext, OnNextCard, OnVideoAds, OnNoThanks);
 }
 
 void PopupShowReward::Setup(std::shared_ptr<DialogParams> params) {
@@ -50,16 +50,17 @@ void PopupShowReward::Setup(std::shared_ptr<DialogParams> params) {
     objAllReward->SetActive(false);
     ShowRemaining();
     const auto fromChest = ParamsAs<ChestRewardParams>(params);
-    StartSequence(OpenChest(fromChest ? fromChest->chest : chest));
+    DropChest(fromChest ? fromChest->chest : chest);
 }
 
-Sequence PopupShowReward::OpenChest(ChestLook look) {
+void PopupShowReward::DropChest(const ChestLook& look) {
     imgChestClosed->sprite = look.closed;
     imgChestOpen->sprite = look.open;
     stage->Play("Burst");
-    co_await Until([this] { return imgChestOpen->object().IsActive(); });
+}
+
+void PopupShowReward::OnChestBurst() {
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CHEST);
-    RevealNext();
 }
 
 void PopupShowReward::Update() {

@@ -41,7 +41,8 @@ public:
     void OnQuit() override { GrantTheRest(); }
 
 private:
-    Sequence OpenChest(ChestLook look);
+    void DropChest(const ChestLook& look);
+    void OnChestBurst();
     void RevealNext();
     Sequence HintLater();
     Sequence OfferVideo();
