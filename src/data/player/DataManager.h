@@ -69,6 +69,8 @@ public:
     void SpendStone(int id, int value, std::string_view location);
     /// A negative value spends.
     void AddFragment(int index_hero, int value, std::string_view location);
+    /// Does nothing: a hero becomes owned through its own record.
+    void UnlockNewCharacter(CurrencyType /*type*/, int /*price*/, std::string_view /*name*/, int /*index_hero*/) {}
     void AddAdReward();
     void UnlockAds();
     void LockAds();

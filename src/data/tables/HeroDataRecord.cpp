@@ -30,7 +30,7 @@ void HeroDataRecord::Rankup::describe(Schema<Rankup>& schema) {
 }
 
 void HeroDataRecord::describe(Schema<HeroDataRecord>& schema) {
-    VQ_FIELDS(name, saveKey, levelData, skin_name, useLevelDataWithRank, levelDataWithRanks, feature_atlevel,
+    VQ_FIELDS(name, saveKey, levelData, element, skin_name, useLevelDataWithRank, levelDataWithRanks, feature_atlevel,
               SkillKameName, SkillUltraName, btnKameSprite, btnUltraSprite, useIconSkillWithRank, btnKameSprites,
               btnUltraSprites, ranks, MaxLevel, MaxLevel_UpRank, isUnockDefault, rankup);
 }

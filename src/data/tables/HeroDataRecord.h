@@ -49,6 +49,7 @@ public:
     std::string name;
     std::string saveKey;    ///< The prefix of the hero's preference keys.
     std::string levelData;  ///< The stat asset, under "CharacterInfo/Hero/".
+    std::string element;    ///< The palette of the hero's card and stage.
     std::vector<std::string> skin_name;
     bool useLevelDataWithRank = false;
     std::vector<std::string> levelDataWithRanks;
