@@ -1,16 +1,25 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <string>
+
+#include "heroes/tooltips/Bubble.h"
 
 namespace vq {
 
-/// A bubble with a title and a text.
-class ToolTip : public Component {
+class Button;
+class Text;
+
+/// A bubble with a title and a text. A tap anywhere closes it.
+class ToolTip : public Bubble {
 public:
-    void Show(Vec2 /*pos*/, const std::string& /*title*/, const std::string& /*info*/, Action /*hide*/,
-              float /*hideTime*/) {
-        object().SetActive(true);
-    }
+    static void describe(Schema<ToolTip>& schema);
+
+    void Show(Vec2 pos, const std::string& title, const std::string& info, Action hide, float hideTime);
+
+private:
+    Ref<Text> txtTitle;
+    Ref<Text> txtInfo;
+    Ref<Button> btnClose;
 };
 
 }  // namespace vq

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/Enums.h"
+
+/// The rules of unlocking, levelling and ranking up a hero. A refused step spends nothing.
+namespace vq {
+
+struct CostUpgrade;
+
+/// Why a step was refused.
+struct Refusal {
+    enum class Reason { NothingToGain, RankCap, Campaign, Fragments, Coins, Gems, Tickets, Stones };
+
+    Reason reason;
+    int needed = 0;  ///< The campaign progress, or the amount.
+};
+
+/// `currency` is `GEM`, `TICKET_SPIN` or `FRAGMENT`. The new hero becomes the played one.
+std::optional<Refusal> TryUnlock(int hero, CurrencyType currency);
+std::optional<Refusal> TryLevelUp(int hero);
+std::optional<Refusal> TryRankUp(int hero);
+
+/// Makes this the hero that the player fights with, in the campaign too.
+void PlayAs(int hero);
+
+/// The price of a hero's next level; null past the end of the price table.
+const CostUpgrade* NextLevelCost(int hero);
+int RankUpGems(int hero);
+/// Whether the player holds so many coins or gems. Nothing else is ever asked as a level's price.
+bool CanAfford(CurrencyType currency, int price);
+
+/// Campaign progress as "chapter.level": 30 is "3.1".
+std::string RequirementLabel(int totalLevel);
+
+/// The banner of a level feature is stored as pending until it has been shown. This answers true once for each.
+bool TakePendingBanner(int hero, int feature);
+
+}  // namespace vq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/dialogs/BaseDialog.h"
+
+namespace vq {
+
+class Button;
+class HeroDataRecord;
+class HeroStage;
+class Image;
+
+/// Celebrates a rank-up or a new hero, and cannot be closed until it has. A new hero is also handed out here, which
+/// is how offers, the calendar and the wheel give theirs.
+class PopupUnlock : public BaseDialog {
+public:
+    static void describe(Schema<PopupUnlock>& schema);
+
+    void Setup(std::shared_ptr<DialogParams> params) override;
+    void WalkIn() override;
+    void OnBack();
+
+private:
+    void OnShowUnlock(const HeroDataRecord& hero) const;
+    void ShowStats(const HeroDataRecord& hero) const;
+    void OnEventFxUpgrade(const std::string& event);
+    void OnComplete(const std::string& clip);
+
+    Ref<HeroStage> stage;
+    Ref<ClipPlayer> skeletonFx;
+    Ref<ClipPlayer> anim_showinfo;  ///< "Hide" puts the name and the stats away, and "Show" brings them in.
+    Ref<Button> btnBack;
+    Ref<Text> txtName;
+    Ref<Text> txtDmg;
+    Ref<Text> txtHp;
+    Ref<Text> txtKI;
+    Ref<Text> txtSpeed;
+    Ref<Text> txtRank;
+    Ref<Text> txtLevel;
+    Ref<Image> imgRank;
+    int ID = 0;
+    bool isRankup = false;
+    bool hasBegun = false;
+};
+
+}  // namespace vq
