@@ -49,7 +49,7 @@ void ShopView::describe(Schema<ShopView>& schema) {
               imgButtonUnlockFragment, sprite_unlock_default, sprite_unlock_highlight);
     VQ_FIELDS(btnUpgrade, txtCostUpgrade, imgUpgradeCurrency, iconCurrencys, btnRankup, objStones, txtStoneRankUp,
               imgStoneIcon, imgStoneProgress, objMaxRank, objMaxLevel);
-    VQ_FIELDS(fxUpgrade, objBlackPanel, tutorialView, tfButtonBack, shrinking, designWidth);
+    VQ_FIELDS(fxUpgrade, objBlackPanel, tutorialView, tfButtonBack);
     VQ_HANDLERS(OnSelectHero, UnlocFighter, OnUpgradeHero, OnRankup, OnShowInfoRank);
 }
 

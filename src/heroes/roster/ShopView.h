@@ -31,7 +31,6 @@ public:
     void Refresh() override;
     void OnBack() override;
     bool CloseOpenPanel() override;
-    void LateUpdate() override;
 
     void OnSelectHero();
     void UnlocFighter(CurrencyType currency);
@@ -88,8 +87,6 @@ private:
     Ref<Object> objBlackPanel;
     Ref<TutorialView1> tutorialView;
     Ref<Object> tfButtonBack;
-    Refs<Object> shrinking;  ///< Laid out for `designWidth`, and scaled down on a narrower canvas.
-    float designWidth = 1280;
 };
 
 }  // namespace vq

@@ -30,11 +30,6 @@ void ShopView::Refresh() {
     stats->OnShow(id);
 }
 
-void ShopView::LateUpdate() {
-    const float scale = std::min(1.0f, object().LocalRect().Size().x / designWidth);
-    for (const Ref<Object>& group : shrinking) group->scale = {scale, scale};
-}
-
 void ShopView::ShowCards() {
     for (int id = 0; id < Count(shopItems); ++id) {
         ShopItem& card = *shopItems[id];

@@ -11,6 +11,7 @@ using Tables = ConfigDataManager;
 constexpr const char* kHeroFile = "DataTable/ConfigHeroData.json";
 constexpr const char* kPriceFile = "DataTable/ConfigHeroUpgrade.json";
 constexpr int kMostRankUps = 4;
+constexpr int kFeatureRows = 7;
 
 /// Reports what does not hold of one hero.
 struct HeroCheck {
@@ -45,6 +46,7 @@ struct HeroCheck {
         using Feature = HeroDataRecord::FeatureAtLevel;
         const std::vector<Feature>& features = hero.feature_atlevel;
         const auto sharedForFree = [](const Feature& f) { return f.isAllHeroes && f.Level_Require <= 1; };
+        Expect(Count(features) == kFeatureRows, "the heroes screen has a row for each of seven features");
         Expect(std::ranges::is_sorted(features, {}, &Feature::Level_Require), "features must ascend by level");
         Expect(!features.empty() && features[0].idOption == FeatureOption::Ultimate_Skill &&
                    features[0].Level_Require == (id == 0 ? 3 : 10),
