@@ -7,17 +7,14 @@
 #include "data/player/DataManager.h"
 #include "data/tables/ConfigDataManager.h"
 #include "data/time/CurrentUser.h"
-#include "data/time/TrueTime.h"
 #include "match/results/CampaignWin.h"
+#include "shop/gifts/GiftRules.h"
 
 namespace vq {
 
 namespace {
 
 constexpr int kComboPacks = 11;
-constexpr int kSecondsToOnlineReward = 240;
-constexpr int kLastOnlineReward = 10;
-constexpr std::array<int, daily::kFreeGifts> kFreeGiftVideosPerDay{5, 3, 5, 5};
 
 template <class Test>
 bool AnyBelow(int count, Test test) {
@@ -69,10 +66,7 @@ bool IsChestWaiting() {
 }
 
 bool IsGiftWaiting() {
-    const bool isOnlineRewardDue = TrueTime::main().time_get_online_reward >= kSecondsToOnlineReward &&
-                                   DataManager::I().get_online_reward_counter() < kLastOnlineReward;
-    const auto isUsedUp = [](int gift) { return daily::FreeGiftVideos(gift).Get() >= kFreeGiftVideosPerDay[gift]; };
-    return isOnlineRewardDue || !AnyBelow(daily::kFreeGifts, isUsedUp);
+    return IsOnlineGiftWaiting() || AreVideoGiftsWaiting();
 }
 
 bool IsFreeSpinWaiting() {

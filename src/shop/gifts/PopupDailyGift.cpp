@@ -1,0 +1,121 @@
+#include "shop/gifts/PopupDailyGift.h"
+
+#include "data/match/GameManager.h"
+#include "data/player/DataManager.h"
+#include "data/time/CurrentUser.h"
+#include "heroes/ranks/RankParams.h"
+#include "platform/scene/Schema.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Format.h"
+#include "platform/text/Localization.h"
+#include "shell/common/Navigation.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shop/gifts/DailyItemUI.h"
+#include "shop/offers/RandomSale.h"
+#include "shop/rewards/RewardDialogParams.h"
+
+namespace vq {
+namespace {
+
+using Type = PopupDailyGift::TypeItem;
+
+constexpr const char* kSeenKey = "first.hero3";
+constexpr float kClaimDelay = 1;
+constexpr int kFirstHeroFragments = 2;
+constexpr int kLevelOfSales = 3;
+constexpr Color kCountdownColor = Color::Hex(0xffd23a);
+
+Reward RewardOf(const PopupDailyGift::DailyItem& item) {
+    switch (item.typeItem) {
+        case Type::GEM: return Reward::Gems(item.value);
+        case Type::COMMON_KEY: return {CurrencyType::KEY_COMMON, item.value};
+        case Type::EPIC_KEY: return {CurrencyType::KEY_EPIC, item.value};
+        case Type::HERO_0: return Reward::Fragments(0, kFirstHeroFragments);
+        case Type::STONE: return Reward::Stones(item.itemLevel, item.value);
+        default: return Reward::Coins(item.value);
+    }
+}
+
+void HandOut(const PopupDailyGift::DailyItem& item) {
+    if (item.typeItem == Type::RANDOM_HERO) {
+        DialogManager::Show(DialogIndex::PopupUnlock,
+                            std::make_shared<PopupUnlockParams>(GameManager::I().RandomHeroUnlock()));
+    } else {
+        ShowReward(RewardOf(item), "PopupDailyGift", true);
+    }
+}
+
+}  // namespace
+
+VQ_COMPONENT(PopupDailyGift);
+
+void PopupDailyGift::DailyItem::describe(Schema<DailyItem>& schema) {
+    VQ_FIELDS(typeItem, value, itemLevel);
+}
+
+void PopupDailyGift::describe(Schema<PopupDailyGift>& schema) {
+    VQ_FIELDS(dailyItems, dailyItemUIs, spriteItem);
+    VQ_HANDLERS(OnClaim, Back, OnShowCoinPacks, OnShowGemPacks);
+}
+
+Sprite PopupDailyGift::IconOf(const DailyItem& item) const {
+    return item.typeItem == Type::STONE ? RewardOf(item).Icon() : spriteItem.at(static_cast<size_t>(item.typeItem));
+}
+
+void PopupDailyGift::Show() {
+    object().SetActive(true);
+    if (Prefs().GetInt(kSeenKey, 0) == 0) {
+        Prefs().SetInt(kSeenKey, 1);
+        CurrentUser::main()._SaleHeroSchedule.OnResetTimer();
+    }
+    DataManager& data = DataManager::I();
+    data.CheckResetNewDay();
+    _giftId = std::max(0, data.saveData.playedDay) % Count(dailyItems);
+
+    using State = DailyItemUI::State;
+    for (int day = 0; day < Count(dailyItems); ++day) {
+        const bool isDone = day < _giftId || (day == _giftId && data.isCollectDailyGift());
+        dailyItemUIs.at(day)->Show(isDone           ? State::Done
+                                   : day == _giftId ? State::Today
+                                                    : State::Later,
+                                   IconOf(dailyItems[day]), dailyItems[day].value);
+    }
+    Update();
+    After(kClaimDelay, [this] { OnClaim(); });
+}
+
+void PopupDailyGift::OnClaim() {
+    if (DataManager::I().isCollectDailyGift()) return;
+    DataManager::I().SetIsCollectDailyGift(true);
+    dailyItemUIs.at(_giftId)->Claimed();
+    HandOut(dailyItems[_giftId]);
+    isCollected = true;
+}
+
+void PopupDailyGift::Back() {
+    object().SetActive(false);
+    if (!isCollected || GameManager::I().GetTotalLevel() < kLevelOfSales) return;
+    isCollected = false;
+    ShowRandomSale();
+}
+
+void PopupDailyGift::Update() {
+    const bool isTaken = DataManager::I().isCollectDailyGift();
+    for (int day = 0; day < Count(dailyItemUIs); ++day) {
+        if (isTaken && day == _giftId + 1) {
+            dailyItemUIs[day]->SetLabel(CurrentUser::main()._OnedaySchedule.GetTimerMinutesAndHour(), kCountdownColor);
+        } else {
+            dailyItemUIs[day]->SetLabel(Format("{0} {1}", Localize("DailyGift.Day"), day + 1), kWhite);
+        }
+    }
+}
+
+void PopupDailyGift::OnShowCoinPacks() {
+    OpenShop(ShopPanel::COINS);
+}
+
+void PopupDailyGift::OnShowGemPacks() {
+    OpenShop(ShopPanel::GEMS);
+}
+
+}  // namespace vq
