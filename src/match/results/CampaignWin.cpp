@@ -1,6 +1,8 @@
 #include "match/results/CampaignWin.h"
 
+#include "data/match/CampaignSelection.h"
 #include "data/player/DataManager.h"
+#include "platform/text/Format.h"
 
 namespace vq {
 
@@ -25,6 +27,23 @@ void MoveHardTarget(DataManager& data, CampaignPlace place) {
 }
 
 }  // namespace
+
+CampaignPlace CampaignPlace::Selected() {
+    return {std::max(0, CampaignSelection::MapSelected()), std::max(0, CampaignSelection::LevelSelected())};
+}
+
+void CampaignPlace::Select() const {
+    CampaignSelection::MapSelected() = map;
+    CampaignSelection::LevelSelected() = level;
+}
+
+std::string CampaignPlace::Number() const {
+    return Format("{0}-{1}", map + 1, level + 1);
+}
+
+std::string CampaignPlace::TotalText() const {
+    return ToText(level + map * kLevelsPerChapter);
+}
 
 bool CampaignPlace::EndsChapter() const {
     return level >= kLastLevel && map < kChapterCount - 1;

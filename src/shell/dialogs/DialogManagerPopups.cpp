@@ -1,6 +1,6 @@
 #include "heroes/tooltips/ToolTip.h"
 #include "heroes/tooltips/ToolTipItem.h"
-#include "match/popups/PopupWinTournament.h"
+#include "match/results/PopupWinTournament.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/language/PopupLanguage.h"
 

@@ -1,0 +1,198 @@
+#include "match/results/PopupWin.h"
+
+#include "data/match/GameManager.h"
+#include "data/match/LessonFlags.h"
+#include "data/player/DataManager.h"
+#include "data/tables/Campaign.h"
+#include "heroes/cards/PopupShowCardHeroParams.h"
+#include "match/guides/TutorialView1.h"
+#include "match/hud/InGameGUI.h"
+#include "match/results/GrowthHints.h"
+#include "match/results/StarRewardBar.h"
+#include "platform/scene/Schema.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Localization.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ClipPlayer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "shell/BootGameManager.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/common/RewardCard.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/services/AdsManager.h"
+#include "shell/services/FirebaseAnalyticsManager.h"
+
+namespace vq {
+
+namespace {
+
+constexpr const char* kSource = "PopupWin";
+constexpr const char* kIntroductionOverKey = "tutorial_complete";
+constexpr int kIntroductionEndsAtLevel = 2;
+constexpr float kCoinFlightSeconds = 2;
+
+/// Never stored.
+struct WinsSinceVideo {
+    int countWin = 0;
+};
+
+void ReportIntroductionOver() {
+    if (Prefs().HasKey(kIntroductionOverKey)) return;
+    FirebaseAnalyticsManager::I().tutorial_complete();
+    Prefs().SetInt(kIntroductionOverKey, 1);
+}
+
+}  // namespace
+
+VQ_COMPONENT(PopupWin);
+
+void PopupWin::describe(Schema<PopupWin>& schema) {
+    schema.Base<ResultPopup>();
+    VQ_FIELDS(anim, txtLevel, imgStarsWin, objStarsEarned, imgConditions, txtCoinReward, txtGemReward, imgCoin, imgGem,
+              objGemReward, objHeroReward, starBar, btnX2, btnNoThank, txtNext, txtXCoin, objIconVideo,
+              objUpgradeHeroNote, tutorialView, tutorialGamePlay, tutorialTalent);
+    VQ_HANDLERS(OnX2, OnNoThank, OnEventUpStarReward, OnHome, OnReplay, OnNext, OnUpgrade);
+}
+
+void PopupWin::Show() {
+    Open(MenuSoundIndex::POPUP_WIN);
+    isShown = true;
+    isTutorial = TutorialFlags::isTutorial();
+    won = isTutorial ? CampaignPlace{} : CampaignPlace::Selected();
+    dif = GameManager::I().dif();
+    isStars = InGameGUI::I().Stars();
+    isFirstWin = !DataManager::I().GetCompletedLevel(won.level, dif, won.map);
+    const int wins = ++Shared<WinsSinceVideo>().countWin;
+    prize = isTutorial ? WinPrize::OfTutorial() : WinPrize::Of(won, isFirstWin, wins);
+    if (isTutorial) {
+        FinishTutorial();
+    } else {
+        AdvanceCampaign();
+    }
+
+    ShowStars();
+    ShowReward();
+    Reward::Gems(prize.gems).GrantFrom(imgGem->Position(), kSource);
+    anim->Play("Reward");
+}
+
+void PopupWin::AdvanceCampaign() {
+    FirebaseAnalyticsManager& analytics = FirebaseAnalyticsManager::I();
+    analytics.hero_profile(GameManager::I().player(), won.TotalText());
+    analytics.winrate(won.TotalText(), "win", "");
+    if (won.level == kIntroductionEndsAtLevel) ReportIntroductionOver();
+    // Hard chapters are opened by the chapter screen, not by a win.
+    const CampaignPlace next = dif != 0 && won.EndsChapter() ? won : won.Next();
+    next.Select();
+    ReachLevel(next, dif);
+    txtLevel->SetText(Format("{0} {1}", won.Number(), Localize(Chapters().at(won.map).name)));
+}
+
+void PopupWin::FinishTutorial() {
+    SetActive(objIconVideo, !FirebaseRemote::I().isTutorial_SkipAd());
+    won.Select();
+    Prefs().SetInt(BootGameManager::kTutorialWonKey, 1);
+    txtLevel->SetKey("Result.TrainingDone");
+}
+
+void PopupWin::ShowStars() {
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        imgStarsWin.at(star)->grey = !isStars[star];
+        imgConditions.at(star)->grey = !isStars[star];
+        SetActive(objStarsEarned.at(star), isStars[star]);
+    }
+}
+
+void PopupWin::ShowReward() {
+    txtCoinReward->SetText(ToText(prize.coins));
+    txtGemReward->SetText(ToText(prize.gems));
+    txtNext->SetText(Format("x{0}", prize.multiplier));
+    txtXCoin->SetText(ToText(prize.MultipliedCoins()));
+    SetActive(objGemReward, prize.gems > 0);
+    SetActive(objHeroReward, prize.HasCard());
+    objGemReward->Parent()->Get<Layout>().Arrange();
+    if (!prize.HasCard()) return;
+    // Until its reveal the card gives away only its grade.
+    objHeroReward->Show(Reward::Fragments(prize.hero, prize.fragments));
+    objHeroReward->icon->sprite = {"icons/question"};
+    objHeroReward->txtName->SetKey("Result.HeroCard");
+}
+
+void PopupWin::OnX2() {
+    if (isTutorial && FirebaseRemote::I().isTutorial_SkipAd()) return Multiply();
+    AdsManager::I().ShowRewardBasedVideo("X2_Win", {this, [this](bool isRewarded) {
+                                                        if (isRewarded) Multiply();
+                                                    }});
+}
+
+void PopupWin::Multiply() {
+    if (hasChosen) return;
+    prize.coins = prize.MultipliedCoins();
+    txtCoinReward->SetText(ToText(prize.coins));
+    Shared<WinsSinceVideo>().countWin = 0;
+    OnNoThank();
+}
+
+void PopupWin::OnNoThank() {
+    if (!std::exchange(hasChosen, true)) StartSequence(CheckFreeCard());
+}
+
+Sequence PopupWin::CheckFreeCard() {
+    btnX2->interactable = false;
+    btnNoThank->interactable = false;
+    Reward::Coins(prize.coins).GrantFrom(imgCoin->Position(), kSource);
+    co_await Seconds(kCoinFlightSeconds);
+    if (prize.HasCard()) {
+        RevealCard();
+    } else {
+        anim->Play("ShowStarReward");
+    }
+    SetActive(objUpgradeHeroNote, AnyHeroCanGrow());
+}
+
+void PopupWin::RevealCard() {
+    const auto goOn = [this] {
+        objHeroReward->Show(Reward::Fragments(prize.hero, prize.fragments));
+        if (IsLive()) anim->Play("ShowStarReward");
+    };
+    const auto card = std::make_shared<PopupShowCardHeroParams>(prize.hero, prize.fragments);
+    BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card);
+    if (!reveal) return goOn();
+    reveal->onClose.Clear();
+    reveal->onClose.SubscribeOnce(this, goOn);
+}
+
+void PopupWin::OnEventUpStarReward() {
+    StartSequence(IEUpStarReward());
+}
+
+Sequence PopupWin::IEUpStarReward() {
+    DataManager& data = DataManager::I();
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        if (isStars[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0) {
+            co_await starBar->Collect(imgStarsWin[star]->object().Position());
+            // Stored as it lands, or the recovery of a stopped game would count it again.
+            if (!isTutorial) data.SetStarLevel(won.level, dif, won.map, star);
+        }
+        co_await starBar->PayIfFull();
+    }
+    anim->Play("End");
+    StartGuides();
+    AskOrOffer();
+}
+
+void PopupWin::Claim() {
+    if (!std::exchange(isShown, false)) return;
+    DataManager& data = DataManager::I();
+    if (!isTutorial && GameManager::I().GetTotalLevel() > 0) {
+        for (int star = 0; star < kStarsPerLevel; ++star) {
+            if (isStars[star]) data.SetStarLevel(won.level, dif, won.map, star);
+        }
+        data.SetCompletedLevel(won.level, dif, won.map);
+    }
+    data.ClearCacheLevelWin();
+}
+
+}  // namespace vq

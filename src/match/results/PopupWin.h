@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+#include "data/GameConfig.h"
+#include "match/results/ResultPopup.h"
+#include "match/results/WinPrize.h"
+
+namespace vq {
+
+class Button;
+class ClipPlayer;
+class Image;
+class RewardCard;
+class StarRewardBar;
+class Text;
+class TutorialView1;
+
+/// The result of a won campaign fight. It moves the campaign on, pays the prize, fills the star bar and then shows
+/// the ways onward (PopupWinRoutes.cpp). Switching it off commits the win.
+class PopupWin : public ResultPopup {
+public:
+    static void describe(Schema<PopupWin>& schema);
+
+    void Show();
+
+    void OnX2();
+    void OnNoThank();
+    /// Fired by the clip "ShowStarReward".
+    void OnEventUpStarReward();
+
+    void OnHome();
+    void OnReplay();
+    void OnNext();
+    void OnUpgrade();
+
+    void OnDisable() override { Claim(); }
+
+private:
+    void AdvanceCampaign();
+    void FinishTutorial();
+    void ShowStars();
+    void ShowReward();
+    void Multiply();
+    Sequence CheckFreeCard();
+    void RevealCard();
+    Sequence IEUpStarReward();
+    void StartGuides();
+    void AskOrOffer();
+    void Claim();
+
+    Ref<ClipPlayer> anim;  ///< Has the clips "Reward", "ShowStarReward" and "End".
+    Ref<Text> txtLevel;
+    Refs<Image> imgStarsWin;
+    Refs<Object> objStarsEarned;  ///< For each star, what shines behind it.
+    Refs<Image> imgConditions;
+    Ref<Text> txtCoinReward, txtGemReward;
+    Ref<Object> imgCoin, imgGem;  ///< Where the coins and the gems fly from.
+    Ref<Object> objGemReward;
+    Ref<RewardCard> objHeroReward;
+    Ref<StarRewardBar> starBar;
+    Ref<Button> btnX2, btnNoThank;
+    Ref<Text> txtNext;   ///< The multiplier.
+    Ref<Text> txtXCoin;  ///< The coins that it gives.
+    Ref<Object> objIconVideo;
+    Ref<Object> objUpgradeHeroNote;
+    Ref<TutorialView1> tutorialView, tutorialGamePlay, tutorialTalent;
+
+    CampaignPlace won;
+    int dif = 0;
+    std::array<bool, kStarsPerLevel> isStars{};
+    WinPrize prize;
+    bool isTutorial = false;
+    bool isFirstWin = false;
+    bool isShown = false;
+    bool hasChosen = false;
+};
+
+}  // namespace vq

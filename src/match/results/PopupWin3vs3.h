@@ -1,0 +1,36 @@
+#pragma once
+
+#include "match/results/ResultPopup.h"
+#include "shell/common/Reward.h"
+
+namespace vq {
+
+class RewardCard;
+class Text;
+
+/// The result of a won 3v3 boss fight: a spin ticket for the first clear, later sometimes gems, and coins for a video.
+class PopupWin3vs3 : public ResultPopup {
+public:
+    static void describe(Schema<PopupWin3vs3>& schema);
+
+    void Show();
+
+    void OnGetCoin();
+    void OnNothank();
+    void OnHome();
+    void OnReplay() { OfferReplay3vs3(); }
+
+private:
+    /// Shows a reward on its card, and lets it fly from there a moment later.
+    void Pay(RewardCard& card, const Reward& reward);
+
+    Ref<RewardCard> objTicket, objGem, objCoin;
+    Ref<Text> txtGetCoin;
+    Ref<Object> objGetCoin;
+    Ref<Object> objNothank;
+    Ref<Object> objGroupButton;
+    TimerHandle offerNoThanks;
+    int _coin = 0;
+};
+
+}  // namespace vq

@@ -1,0 +1,67 @@
+#include "match/results/PopupWinTournament.h"
+
+#include "data/player/DataManager.h"
+#include "menus/arena/ArenaParams.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Format.h"
+#include "platform/text/Text.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/common/Reward.h"
+#include "shell/services/AdsManager.h"
+
+namespace vq {
+
+namespace {
+
+constexpr std::array kRoundCoins{1000, 2000, 3000, 4000};
+constexpr float kNoThanksDelay = 2;
+
+}  // namespace
+
+VQ_COMPONENT(PopupWinTournament);
+
+void PopupWinTournament::describe(Schema<PopupWinTournament>& schema) {
+    schema.Base<ResultPopup>();
+    VQ_FIELDS(txtCoinReward, imgCoin, objX2, objNOThank, objNext);
+    VQ_HANDLERS(OnX2, OnNext);
+}
+
+void PopupWinTournament::Show() {
+    Open(MenuSoundIndex::POPUP_WIN);
+    objX2->SetActive(true);
+    objNOThank->SetActive(false);
+    objNext->SetActive(false);
+    coinReward = 0;
+    PayRound();
+    After(kNoThanksDelay, [this] { objNOThank->SetActive(true); });
+}
+
+void PopupWinTournament::PayRound() {
+    const int roundWon = DataManager::I().tournamentData.roundCurrent - 1;
+    const int coins = kRoundCoins[std::clamp(roundWon, 0, Count(kRoundCoins) - 1)];
+    Reward::Coins(coins).GrantFrom(imgCoin->Position(), "PopupWin_Tournament");
+    coinReward += coins;
+    txtCoinReward->SetText(ToText(coinReward));
+}
+
+void PopupWinTournament::OnX2() {
+    const auto whenClosed = [this](bool isRewarded) {
+        if (isRewarded && objX2->ActiveSelf()) Double();
+    };
+    AdsManager::I().ShowRewardBasedVideo("X2_Win_Tournament", {this, whenClosed});
+}
+
+void PopupWinTournament::Double() {
+    PayRound();
+    CancelDelayedCalls();
+    objX2->SetActive(false);
+    objNOThank->SetActive(false);
+    objNext->SetActive(true);
+}
+
+void PopupWinTournament::OnNext() {
+    Click();
+    LeaveFor(ViewIndex::TournamentView, std::make_shared<TournamentViewParams>(true));
+}
+
+}  // namespace vq
