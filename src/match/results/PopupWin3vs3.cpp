@@ -25,7 +25,7 @@ VQ_COMPONENT(PopupWin3vs3);
 
 void PopupWin3vs3::describe(Schema<PopupWin3vs3>& schema) {
     schema.Base<ResultPopup>();
-    VQ_FIELDS(objTicket, objGem, objCoin, txtGetCoin, objGetCoin, objNothank, objGroupButton);
+    VQ_FIELDS(objTicket, objGem, objCoin, objEmpty, txtGetCoin, objGetCoin, objNothank, objGroupButton);
     VQ_HANDLERS(OnGetCoin, OnNothank, OnHome, OnReplay);
 }
 
@@ -49,7 +49,9 @@ void PopupWin3vs3::Show() {
 void PopupWin3vs3::Pay(RewardCard& card, const Reward& reward) {
     if (reward.amount <= 0) return;
     card.Show(reward);
-    After(kClaimDelay, [from = Ref<Object>(&card.object()), reward] { reward.GrantFrom(from->Position(), "PopupWin3vs3"); });
+    objEmpty->SetActive(false);
+    After(kClaimDelay,
+          [from = Ref<Object>(&card.object()), reward] { reward.GrantFrom(from->Position(), "PopupWin3vs3"); });
 }
 
 void PopupWin3vs3::OnGetCoin() {

@@ -25,6 +25,7 @@ private:
     void Pay(RewardCard& card, const Reward& reward);
 
     Ref<RewardCard> objTicket, objGem, objCoin;
+    Ref<Object> objEmpty;  ///< Stands in until there is a reward.
     Ref<Text> txtGetCoin;
     Ref<Object> objGetCoin;
     Ref<Object> objNothank;

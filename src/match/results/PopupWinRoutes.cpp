@@ -20,7 +20,7 @@ constexpr int kTalentGuideLevel = 5;
 constexpr int kOffersFromLevel = 3;
 constexpr int kMostRatingRequests = 2;
 
-void Start(TutorialView1& guide) {
+void ArmAndShow(TutorialView1& guide) {
     TutorialView1::Arm(guide.viewname);
     guide.OnShow();
 }
@@ -28,15 +28,15 @@ void Start(TutorialView1& guide) {
 }  // namespace
 
 void PopupWin::StartGuides() {
-    if (isTutorial) Start(*tutorialGamePlay);
+    if (isTutorial) ArmAndShow(*tutorialGamePlay);
     if (!isFirstWin) return;
     const int totalLevel = GameManager::I().GetTotalLevel();
     if (totalLevel == kChestGuideLevel) {
         TutorialView1::Arm("MenuToChest");
-        Start(*tutorialView);
+        ArmAndShow(*tutorialView);
     } else if (totalLevel == kTalentGuideLevel) {
         TutorialView1::Arm("MenuGoTalent");
-        Start(*tutorialTalent);
+        ArmAndShow(*tutorialTalent);
     }
 }
 
