@@ -16,7 +16,7 @@ struct Campaign {
 }  // namespace
 
 void Chapter::describe(Schema<Chapter>& schema) {
-    VQ_FIELDS(name, enemyIds, bossTeam);
+    VQ_FIELDS(name, enemyIds, bossTeam, icons);
 }
 
 const std::vector<Chapter>& Chapters() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/GameConfig.h"
+#include "platform/render/Sprite.h"
 
 namespace vq {
 
@@ -18,6 +20,7 @@ struct Chapter {
     std::string name;  ///< A localization key.
     std::array<int, kLevelsPerChapter> enemyIds{};
     std::array<int, 3> bossTeam{};  ///< The chapter's 3v3 fight.
+    std::map<int, Sprite> icons;    ///< By enemy row: a picture for its level nodes in place of its face.
 };
 
 /// The campaign's chapters in order, from DataTable/Campaign.

@@ -58,6 +58,10 @@ public:
     int npc2 = 0;
     int npc3 = 0;
 
+protected:
+    void PairFighters();
+    Sequence StartFight();
+
 private:
     void InitBattle();
     void RememberTeams();
@@ -65,8 +69,6 @@ private:
     void CreateStage();
     void CreatePlayer();
     void CreateNPC();
-    void PairFighters();
-    Sequence StartFight();
     Sequence WalkToMarks();
     Sequence SpawmNewNpc();
 

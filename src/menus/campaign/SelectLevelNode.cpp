@@ -2,6 +2,7 @@
 
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
+#include "data/tables/Campaign.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Format.h"
 #include "platform/text/Text.h"
@@ -32,7 +33,8 @@ void SelectLevelNode::Assign(int chapter, int level, int enemy) {
 
     const float size = !isLevelBoss ? 1 : level == kLevelsPerChapter - 1 ? boosSize * kLastBossGrowth : boosSize;
     object().scale = {size, size};
-    imgLevel->sprite = GameManager::spriteChars(enemy);
+    const auto& icons = Chapters().at(chapter).icons;
+    imgLevel->sprite = icons.contains(enemy) ? icons.at(enemy) : GameManager::spriteChars(enemy);
     imgFrame->sprite = isLevelBoss ? spriteBoss : spriteNormal;
     txtLevel->SetText(Format("{0}-{1}", chapter + 1, level + 1));
     SetActive(objLabel, !isLevelBoss);

@@ -1,5 +1,6 @@
 #include "menus/main/MenuView.h"
 
+#include "data/dormant/SaveGameManager.h"
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
 #include "data/time/DateTimeHelper.h"
@@ -86,6 +87,7 @@ void MenuView::Update() {
 
 void MenuView::Setup(std::shared_ptr<ViewParams> params) {
     View::Setup(std::move(params));
+    SaveGameManager::I().Load(true, true);
     GameManager::I().SetPlayer(GameManager::I().cachePlayerStory());
     DataManager::I().CheckResetNewDay();
     SetUpMissions();
