@@ -3,6 +3,7 @@
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Localization.h"
 #include "shop/rewards/BuyPackDialogParams.h"
 
 namespace vq {
@@ -37,6 +38,10 @@ BaseDialog* TakeChapterPack(int chapter, std::string location) {
 
 int SupplyPacksTaken() {
     return Prefs().GetInt(GameManager::kSupplyPacksBoughtKey);
+}
+
+std::string SupplyPackTitle() {
+    return Format("{0} {1}", Localize("Pack.SupplyPack"), std::clamp(SupplyPacksTaken(), 0, kSupplyPacks - 1) + 1);
 }
 
 BaseDialog* TakeSupplyPack(std::string location) {

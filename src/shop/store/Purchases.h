@@ -17,6 +17,8 @@ BaseDialog* TakeChapterPack(int chapter, std::string location);
 
 inline constexpr int kSupplyPacks = 4;
 int SupplyPacksTaken();
+/// The name of the next one, in the current language.
+std::string SupplyPackTitle();
 BaseDialog* TakeSupplyPack(std::string location);
 
 bool IsRemoveAdsTaken();

@@ -23,19 +23,22 @@ VQ_COMPONENT(TabPacks);
 void TabPacks::describe(Schema<TabPacks>& schema) {
     schema.Base<Component>();
     VQ_FIELDS(objChapters, btnPackKey, txtTileChappter, chapterContents, objNoChapter, btnLeft, btnRight, btnPackGem,
-              txtTitlePackGem, supplyContents, imgBlockPackGem, btnPackRemoveAds, removeAdsContents, imgBlockPackRemoveAds);
+              txtTitlePackGem, supplyContents, imgBlockPackGem, btnPackRemoveAds, removeAdsContents,
+              imgBlockPackRemoveAds);
     VQ_HANDLERS(OnBuyPackKey, OnBuyPackGem, OnBuyPackRemoveAds, OnNext, OnPrevious);
 }
 
 void TabPacks::OnEnable() {
-    for (int i = 0; i < Count(txtTileChappter); ++i) txtTileChappter[i]->SetText(ToUpper(Localize("Pack.Chapter", i + 1)));
+    for (int i = 0; i < Count(txtTileChappter); ++i)
+        txtTileChappter[i]->SetText(ToUpper(Localize("Pack.Chapter", i + 1)));
     chapter_current = kNoChapter;
     OnNext();
     ShowOtherPacks();
 }
 
 bool TabPacks::IsOffered(int chapter) const {
-    return !IsChapterPackTaken(chapter) && (DataManager::I().MapCurrent() >= chapter || FirebaseRemote::I().isTest_IAP());
+    return !IsChapterPackTaken(chapter) &&
+           (DataManager::I().MapCurrent() >= chapter || FirebaseRemote::I().isTest_IAP());
 }
 
 std::optional<int> TabPacks::NextOffered() const {
@@ -65,7 +68,7 @@ void TabPacks::ShowChapter(int chapter) {
 
 void TabPacks::ShowOtherPacks() {
     const int step = SupplyPacksTaken();
-    txtTitlePackGem->SetText(Format("{0} {1}", Localize("Pack.SupplyPack"), std::clamp(step, 0, kSupplyPacks - 1) + 1));
+    txtTitlePackGem->SetText(SupplyPackTitle());
     RewardCard::ShowAll(supplyContents, BuyPackDialogParams::OnGetPackGem(kSource, step).listData);
     imgBlockPackGem->SetActive(step >= kSupplyPacks);
     RewardCard::ShowAll(removeAdsContents, BuyPackDialogParams::OnGetPackRemoveAds(kSource).listData);

@@ -1,5 +1,7 @@
 #include "match/results/RewardParams.h"
 #include "shop/PopupIapParams.h"
+#include "shop/dormant/SalePopups.h"
+#include "shop/offers/OfferParams.h"
 #include "shop/rewards/BuyPackDialogParams.h"
 #include "shop/rewards/RewardDialogParams.h"
 #include "tools/playtest/Samples.h"
@@ -18,6 +20,18 @@ SAMPLE_DIALOG(PopupShowReward) {
     const auto bundle = std::make_shared<RewardParams>();
     bundle->OnGetEpicData();
     return bundle;
+}
+
+SAMPLE_DIALOG(PopupPackChap1) {
+    return std::make_shared<PopupPackChapterParams>(0);
+}
+
+SAMPLE_DIALOG(PackCombo) {
+    return std::make_shared<PopupComboParams>(0);
+}
+
+SAMPLE_DIALOG(PopupCardHeroSale) {
+    return std::make_shared<PopupCardHeroSaleParams>(1);
 }
 
 SAMPLE_DIALOG(PopupIAP) {

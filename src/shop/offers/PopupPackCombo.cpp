@@ -1,0 +1,89 @@
+#include "shop/offers/PopupPackCombo.h"
+
+#include "data/match/GameManager.h"
+#include "data/tables/ConfigDataManager.h"
+#include "heroes/ranks/RankParams.h"
+#include "menus/widgets/HeroUIManager.h"
+#include "platform/scene/Schema.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/common/RewardCard.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shop/offers/PopupCombo.h"
+#include "shop/store/Purchases.h"
+
+namespace vq {
+namespace {
+
+constexpr const char* kSource = "PackCombo";
+
+}  // namespace
+
+VQ_COMPONENT(PopupPackCombo);
+
+void PopupPackCombo::describe(Schema<PopupPackCombo>& schema) {
+    schema.Base<Component>();
+    VQ_FIELDS(id, idItem, coin, gem, id_scroll, value_scroll, isStarterPack, btnBuy, contents, figures, txtNames);
+    VQ_HANDLERS(OnBuy);
+}
+
+bool PopupPackCombo::IsTaken(int pack) {
+    return Prefs().GetInt(GameManager::ComboPackKey(pack)) != 0;
+}
+
+BuyPackDialogParams PopupPackCombo::Goods() const {
+    if (isStarterPack) return BuyPackDialogParams::OnGetStarterPack(kSource);
+    if (id == kSpinPack) return BuyPackDialogParams::OnGetPack10(kSource);
+    if (!id_scroll.empty()) return BuyPackDialogParams::OnGetValueScroll(kSource, id_scroll, value_scroll);
+    return BuyPackDialogParams::OnGetValue(kSource, gem, coin);
+}
+
+void PopupPackCombo::OnShow() {
+    object().SetActive(true);
+    RewardCard::ShowAll(contents, Goods().listData);
+    for (int i = 0; i < Count(idItem); ++i) {
+        figures.at(i)->OnShow(idItem[i]);
+        txtNames.at(i)->SetText(ConfigDataManager::Hero(idItem[i]).name);
+    }
+}
+
+void PopupPackCombo::OnBuy() {
+    if (IsTaken(id)) return;
+    AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
+    CountOffer();
+    Prefs().SetInt(GameManager::ComboPackKey(id), 1);
+    if (isStarterPack) {
+        DialogManager::Hide();
+        ShowPack(Goods());
+        return;
+    }
+    heroesOwed = idItem;
+    areGoodsOwed = !Goods().listData.empty();
+    HandOutNext();
+}
+
+void PopupPackCombo::HandOutNext() {
+    if (!heroesOwed.empty()) {
+        const auto celebration = std::make_shared<PopupUnlockParams>(heroesOwed.front());
+        heroesOwed.erase(heroesOwed.begin());
+        ContinueAfter(DialogManager::Show(DialogIndex::PopupUnlock, celebration));
+    } else if (std::exchange(areGoodsOwed, false)) {
+        ContinueAfter(ShowPack(Goods()));
+    } else {
+        object().FindInParents<PopupCombo>()->OnPurchased();
+    }
+}
+
+void PopupPackCombo::ContinueAfter(BaseDialog* dialog) {
+    if (dialog) dialog->onClose.SubscribeOnce(this, [this] { After(0, [this] { HandOutNext(); }); });
+}
+
+void PopupPackCombo::OnQuit() {
+    for (const int hero : std::exchange(heroesOwed, {})) ConfigDataManager::Hero(hero).setUnlocked();
+    if (!std::exchange(areGoodsOwed, false)) return;
+    for (const Reward& entry : Goods().listData) entry.Grant(kSource);
+}
+
+}  // namespace vq
