@@ -86,6 +86,7 @@ void PopupShowCardHero::OnBack() {
 void PopupShowCardHero::SetClosable(bool value) {
     isReadyClose = value;
     isSkipDevice = !value;
+    btnClose->interactable = value;
 }
 
 }  // namespace vq

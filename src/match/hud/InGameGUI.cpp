@@ -60,6 +60,10 @@ void InGameGUI::HideAll() {
     SetActive(loseImg, false);
 }
 
+void InGameGUI::HideHubs() {
+    p1Hub->object().scale = p2Hub->object().scale = {};
+}
+
 void InGameGUI::ExcuteReadyFX() {
     endFight = false;
     tfControl->scale = {1, 1};

@@ -35,6 +35,8 @@ public:
     void OnHideUI() { ScaleControls(0); }
     /// Hides the win and lose banners.
     void HideAll();
+    /// Clears the top of the screen for a result popup.
+    void HideHubs();
 
     /// The stars of the win, as they stood at the last blow.
     const std::array<bool, kStarsPerLevel>& Stars() const { return stars; }

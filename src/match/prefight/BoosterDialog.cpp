@@ -45,8 +45,8 @@ VQ_COMPONENT(BoosterDialog);
 
 void BoosterDialog::describe(Schema<BoosterDialog>& schema) {
     schema.Base<PreFightDialog>();
-    VQ_FIELDS(txtLifeSpend, objFee, objStoryMode, objRewardCoin, objRewardGem, objRewardHero, txtRewardCoin,
-              txtRewardGem, txtRewardHero, objTournament, imgHero, imgRival, txtTickets);
+    VQ_FIELDS(txtLifeSpend, objFee, objTickets, txtPlay, objNoFee, objStoryMode, objRewardCoin, objRewardGem,
+              objRewardHero, txtRewardCoin, txtRewardGem, txtRewardHero, objTournament, imgHero, imgRival, txtTickets);
 }
 
 bool BoosterDialog::Accepts(const DialogParams& params) const {
@@ -71,11 +71,15 @@ int BoosterDialog::EnergyFee() const {
 void BoosterDialog::WalkIn() {
     PreFightDialog::WalkIn();
     const bool isCampaign = GameManager::I().gameMode == GameMode::VERSUS;
+    const bool isTournament = GameManager::I().gameMode == GameMode::TOURNAMENT;
     LifeSpend = EnergyFee();
     txtLifeSpend->SetText(ToText(LifeSpend));
     SetActive(objFee, isCampaign && LifeSpend > 0);
+    SetActive(objNoFee, isCampaign ? LifeSpend == 0 : !isTournament);
+    txtPlay->SetKey(LeadsToWorldMap() ? "Result.Next" : "Arena.Fight");
     SetActive(objStoryMode, isCampaign);
     SetActive(objTournament, !isCampaign);
+    SetActive(objTickets, isTournament);
     if (isCampaign) {
         PreviewLevel(LevelToFight());
     } else {

@@ -29,7 +29,8 @@ private:
 
     int LifeSpend = 0;
     Ref<Text> txtLifeSpend;
-    Ref<Object> objFee;
+    Ref<Object> objFee, objTickets, objNoFee;  ///< On the play button, one at a time.
+    Ref<Text> txtPlay;
     Refs<Object> objStoryMode;  ///< The star conditions and the rewards.
     Ref<Object> objRewardCoin, objRewardGem, objRewardHero;
     Ref<Text> txtRewardCoin, txtRewardGem, txtRewardHero;

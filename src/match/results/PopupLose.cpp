@@ -60,13 +60,20 @@ bool PopupLose::FitToProgress() {
     if (totalLevel == 0) return false;
     // The guide comes back for as long as the rigged level cannot be won.
     const bool isStuck = totalLevel == kRiggedLevel && ConfigDataManager::Hero(0).getLevel() < kLevelThatBeatsTheRig;
-    return isStuck || Prefs().GetInt(tutorialView->viewname) == TutorialView1::kNotArmed;
+    return isStuck || IsGuideUnused();
+}
+
+bool PopupLose::IsGuideUnused() const {
+    return Prefs().GetInt(tutorialView->viewname) == TutorialView1::kNotArmed;
+}
+
+void PopupLose::ReportLevelLost() {
+    FirebaseAnalyticsManager::I().winrate(ToText(CampaignSelection::TotalLevelSelected()), "lose", "");
 }
 
 void PopupLose::ReportLoss() const {
-    FirebaseAnalyticsManager& analytics = FirebaseAnalyticsManager::I();
-    analytics.winrate(ToText(CampaignSelection::TotalLevelSelected()), "lose", "");
-    if (Is3vs3()) analytics.winrate_3v3(ToText(CampaignSelection::MapSelected()), "lose", "");
+    ReportLevelLost();
+    if (Is3vs3()) FirebaseAnalyticsManager::I().winrate_3v3(ToText(CampaignSelection::MapSelected()), "lose", "");
 }
 
 bool PopupLose::IsReadyForOffers() const {

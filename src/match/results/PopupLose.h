@@ -27,6 +27,8 @@ protected:
     virtual bool FitToProgress();
     virtual void ReportLoss() const;
     virtual bool IsReadyForOffers() const;
+    bool IsGuideUnused() const;
+    static void ReportLevelLost();
 
     Ref<TutorialView1> tutorialView;  ///< Points at the upgrade button.
 

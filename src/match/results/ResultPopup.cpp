@@ -2,6 +2,7 @@
 
 #include "data/match/GameManager.h"
 #include "match/battle/InGameManager.h"
+#include "match/hud/InGameGUI.h"
 #include "match/prefight/BoosterParams.h"
 #include "menus/widgets/HeroUIManager.h"
 #include "platform/scene/Schema.h"
@@ -36,6 +37,7 @@ void ResultPopup::Open(MenuSoundIndex jingle) {
     AudioManager::I().StopMusic();
     AudioManager::I().PlaySound(jingle);
     InGameManager::I().isFighting = false;
+    InGameGUI::I().HideHubs();
 }
 
 void ResultPopup::LeaveFor(ViewIndex view, std::shared_ptr<ViewParams> params) {
