@@ -6,6 +6,9 @@ namespace vq {
 
 enum class BoosterType { DMG, HP, KI };
 
+/// What the damage or the health booster adds, with the player's talent for it.
+float BoostPercent(BoosterType booster);
+
 /// How a result popup asks the booster dialog for another fight.
 struct BoosterDialogParams : DialogParams {
     enum class EType { WORLDMAP, REPLAY, NEXT };

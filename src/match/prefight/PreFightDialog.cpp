@@ -21,11 +21,13 @@ constexpr float kDamageBoost = 0.2f;
 constexpr float kHealthBoost = 0.3f;
 constexpr std::array kRoundNames{"Tournament.Round", "Tournament.Quarter", "Tournament.Semi", "Tournament.Final"};
 
-float BoostPercent(ETalent talent, float base) {
-    return (ConfigDataManager::Talent(talent) + base) * 100;
-}
-
 }  // namespace
+
+float BoostPercent(BoosterType booster) {
+    const bool isHealth = booster == BoosterType::HP;
+    const float talent = ConfigDataManager::Talent(isHealth ? ETalent::HP_BOOSTER : ETalent::DMG_BOOSTER);
+    return (talent + (isHealth ? kHealthBoost : kDamageBoost)) * 100;
+}
 
 void PreFightDialog::describe(Schema<PreFightDialog>& schema) {
     schema.Base<BaseDialog>();
@@ -53,8 +55,8 @@ void PreFightDialog::UpdateUI() {
         SetActive(objButtons.at(i), !armed[i]);
         SetActive(objTicks.at(i), armed[i]);
     }
-    txtBoosterDMG->SetText(Localize("PreFight.Damage", BoostPercent(ETalent::DMG_BOOSTER, kDamageBoost)));
-    txtBoosterHp->SetText(Localize("PreFight.Health", BoostPercent(ETalent::HP_BOOSTER, kHealthBoost)));
+    txtBoosterDMG->SetText(Localize("PreFight.Damage", BoostPercent(BoosterType::DMG)));
+    txtBoosterHp->SetText(Localize("PreFight.Health", BoostPercent(BoosterType::HP)));
 }
 
 void PreFightDialog::OnBack() {

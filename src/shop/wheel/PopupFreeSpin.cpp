@@ -1,0 +1,95 @@
+#include "shop/wheel/PopupFreeSpin.h"
+
+#include "data/player/DailyCounters.h"
+#include "heroes/cards/PopupShowCardHeroParams.h"
+#include "platform/scene/Schema.h"
+#include "platform/text/Format.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ClipPlayer.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/common/BackKeyRule.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shell/services/AdsManager.h"
+#include "shop/cards/CardItem2.h"
+#include "shop/rewards/RewardDialogParams.h"
+#include "shop/wheel/PrizeWheel.h"
+#include "shop/wheel/WheelRules.h"
+
+namespace vq {
+namespace {
+
+constexpr const char* kSource = "PopupFreeSpin";
+constexpr int kSpinsADay = 5;
+constexpr float kStayAfterPrize = 2;
+constexpr float kClosingSeconds = 0.5f;
+
+}  // namespace
+
+VQ_COMPONENT(PopupFreeSpin);
+
+void PopupFreeSpin::describe(Schema<PopupFreeSpin>& schema) {
+    schema.Base<Component>();
+    VQ_FIELDS(configHero, cardItem, wheel, btnVideo, btnClose, txtRemainingValue, animator);
+    VQ_HANDLERS(OnSpineVideo, OnBack);
+}
+
+void PopupFreeSpin::OnEnable() {
+    stage = Stage::Offered;
+    SetActive(btnVideo, true);
+    btnVideo->interactable = btnClose->interactable = true;
+    for (int i = 0; i < Count(configHero); ++i) {
+        RewardConfig& slot = configHero[i];
+        slot.OnHero();
+        cardItem.at(i)->OnShowItem(slot.currencyType, slot.idHero, slot.amount);
+    }
+    ShowRemaining();
+    ListenForBackKey(*this, {this, &PopupFreeSpin::OnBack});
+}
+
+void PopupFreeSpin::ShowRemaining() {
+    txtRemainingValue->SetText(Format("{0}/{1}", daily::FreeSpinsAfterFights().Get(), kSpinsADay));
+}
+
+void PopupFreeSpin::OnSpineVideo() {
+    if (stage != Stage::Offered) return;
+    stage = Stage::Watching;
+    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    AdsManager::I().ShowRewardBasedVideo(kSource, {this, &PopupFreeSpin::OnVideoClosed});
+}
+
+void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
+    stage = isRewarded ? Stage::Spinning : Stage::Offered;
+    if (!isRewarded) return;
+    daily::FreeSpinsAfterFights().Add(1);
+    ShowRemaining();
+    btnVideo->interactable = btnClose->interactable = false;
+    const int segment = DrawSegment(configHero);
+    const RewardConfig& slot = configHero[segment];
+    wheel->Spin(segment, {slot.currencyType, slot.amount, slot.idHero}, kSource, {this, &PopupFreeSpin::Pay});
+}
+
+void PopupFreeSpin::Pay(Reward prize) {
+    stage = Stage::Rewarded;
+    SetActive(btnVideo, false);
+    btnClose->interactable = true;
+    After(kStayAfterPrize, [this] { OnBack(); });
+    if (prize.kind != CurrencyType::FRAGMENT) {
+        ShowReward(prize, kSource, true);
+        return;
+    }
+    const auto card = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount);
+    if (BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card)) {
+        reveal->onClose.SubscribeOnce(this, &PopupFreeSpin::OnBack);
+    }
+}
+
+void PopupFreeSpin::OnBack() {
+    if (stage != Stage::Offered && stage != Stage::Rewarded) return;
+    stage = Stage::Closing;
+    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
+    animator->Play("CloseFreeSpin");
+    After(kClosingSeconds, [this] { object().SetActive(false); });
+}
+
+}  // namespace vq
