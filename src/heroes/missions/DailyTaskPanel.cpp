@@ -1,15 +1,44 @@
 #include "heroes/missions/DailyTaskPanel.h"
 
+#include "data/ScreenLink.h"
+#include "data/player/DailyCounters.h"
 #include "data/player/DataManager.h"
 #include "data/tables/ConfigDataManager.h"
+#include "data/time/CurrentUser.h"
+#include "heroes/missions/DailyTaskItem.h"
+#include "heroes/missions/MissionChest.h"
+#include "heroes/missions/MissionRoutes.h"
 #include "platform/scene/Schema.h"
+#include "platform/text/Localization.h"
+#include "platform/text/Text.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ClipPlayer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/views/ViewManager.h"
+#include "shop/rewards/RewardDialogParams.h"
+#include "skills/interface/Fx_ClampItem.h"
 
 namespace vq {
-
 namespace {
 
 constexpr float kDistanceFromEdge = 385;
+constexpr int kClaimsForFullBar = 15;
+constexpr int kMedalsForAllChests = daily::kMissionChests * MissionChest::kMedalsPerChest;
+constexpr float kBarSeconds = 1;
+constexpr float kRowSeconds = 0.35f;
+constexpr float kRowDelay = 0.45f;  // Lets a claimed row's medals leave first.
+
+constexpr float kFlightSeconds = 0.8f;
+constexpr float kFlightDelay = 0.3f;
+constexpr int kEscortMedals = 6;
+constexpr float kEscortRadius = 44;
+
+const std::vector<ConfigDailyMissionRecord>& Missions() {
+    return ConfigDataManager::configDailyMission().records;
+}
 
 }  // namespace
 
@@ -17,30 +46,155 @@ VQ_COMPONENT(DailyTaskPanel);
 
 void DailyTaskPanel::describe(Schema<DailyTaskPanel>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(_rectTrans, objBgBlack, posY, hidePosX, showTime);
+    VQ_FIELDS(_rectTrans, objBgBlack, dailyTaskList, list, chests, txtTimerReset, txtProgress, txtClaimed, imgProgress);
+    VQ_FIELDS(tfMedal, medalClips, fxClaimMedal, rowPitch, posY, hidePosX, showTime);
+    VQ_HANDLERS(OnClaim, OnGetRewardProgress);
+}
+
+void DailyTaskPanel::OnEnable() {
+    Shared<Localization>().onLanguageChanged.Subscribe(this, &DailyTaskPanel::LoadDailyTaskData);
+    DataManager::I().OnDailyQuestUpdate.Subscribe(this, &DailyTaskPanel::LoadDailyTaskData);
+}
+
+void DailyTaskPanel::OnDisable() {
+    Shared<Localization>().onLanguageChanged.Unsubscribe(this);
+    DataManager::I().OnDailyQuestUpdate.Unsubscribe(this);
+    OnQuit();
+}
+
+void DailyTaskPanel::OnQuit() {
+    for (const int medals : std::exchange(medalsInFlight, {})) DataManager::I().AddBattlePassDailyProgress(medals);
+}
+
+void DailyTaskPanel::Update() {
+    if (!_rectTrans->ActiveSelf()) return;
+    const std::string left = CurrentUser::main()._OnedaySchedule.GetTimerMinutesAndHourAndSecond();
+    txtTimerReset->SetText(Localize("Online.Warning", left));
 }
 
 bool DailyTaskPanel::CheckDailyTask() {
+    tween::Kill(*_rectTrans);
     _rectTrans->at = {hidePosX, posY};
+    _rectTrans->SetActive(false);
     objBgBlack->SetActive(false);
     return ReCheckDailyTask();
 }
 
 bool DailyTaskPanel::ReCheckDailyTask() {
-    return std::ranges::any_of(ConfigDataManager::configDailyMission().records, [](const auto& mission) {
-        const DailyTaskData& task = DataManager::I().GetDailyMission(mission.idMission);
-        return task.number >= mission.target && !task.isClaimed;
-    });
+    return std::ranges::any_of(Missions(),
+                               [](const auto& mission) { return StateOf(mission) == MissionState::Finished; });
 }
 
 void DailyTaskPanel::Open() {
     objBgBlack->SetActive(true);
+    _rectTrans->SetActive(true);
+    LoadDailyTaskData();
+    PlaceRows(false);
+    list->SetProgress(0);
+    tween::Kill(*_rectTrans);
     tween::AnchorMove(*_rectTrans, {object().LocalRect().Size().x / 2 - kDistanceFromEdge, posY}, showTime);
 }
 
 void DailyTaskPanel::Close() {
     objBgBlack->SetActive(false);
-    tween::AnchorMove(*_rectTrans, {hidePosX, posY}, showTime);
+    tween::Kill(*_rectTrans);
+    tween::AnchorMove(*_rectTrans, {hidePosX, posY}, showTime).OnComplete({this, [this] {
+                                                                               _rectTrans->SetActive(false);
+                                                                           }});
+}
+
+void DailyTaskPanel::LoadDailyTaskData() {
+    if (!_rectTrans->ActiveSelf()) return;
+    OnShowProgressToday();
+    for (int row = 0; row < Count(dailyTaskList); ++row) dailyTaskList[row]->Show(Missions().at(row));
+    SortRows();
+    PlaceRows(true);
+}
+
+void DailyTaskPanel::SortRows() {
+    for (int row = 0; row < Count(dailyTaskList); ++row) {
+        Object& item = dailyTaskList[row]->object();
+        if (StateOf(Missions()[row]) == MissionState::Finished) item.SetSiblingIndex(0);
+        if (StateOf(Missions()[row]) == MissionState::Claimed) item.MoveToFront();
+    }
+    for (int row = 0; row < Count(dailyTaskList); ++row) {
+        if (Missions()[row].idMission == TypeMission::ALL) dailyTaskList[row]->object().SetSiblingIndex(0);
+    }
+}
+
+void DailyTaskPanel::PlaceRows(bool glide) {
+    list->content->size.y = rowPitch * static_cast<float>(Count(dailyTaskList));
+    for (Object* row : list->content->Children()) {
+        const Vec2 place{0, -rowPitch * (static_cast<float>(row->SiblingIndex()) + 0.5f)};
+        tween::Kill(*row);
+        if (glide) {
+            tween::AnchorMove(*row, place, kRowSeconds).SetDelay(kRowDelay);
+        } else {
+            row->at = place;
+        }
+    }
+}
+
+void DailyTaskPanel::OnShowProgressToday() {
+    const int claimed = daily::MissionsClaimed().Get();
+    txtProgress->SetText(Format("{0}/{1}", DataManager::I().BattlePassDailyProgress(), kMedalsForAllChests));
+    txtClaimed->SetText(Format("{0}/{1}", claimed, kClaimsForFullBar));
+    tween::Kill(*imgProgress);
+    tween::To(*imgProgress, imgProgress->fill, static_cast<float>(claimed) / kClaimsForFullBar, kBarSeconds);
+    for (const Ref<MissionChest>& chest : chests) chest->Show();
+}
+
+void DailyTaskPanel::OnGetRewardProgress(int chest) {
+    chests.at(chest)->Open();
+}
+
+void DailyTaskPanel::OnClaim(int row) {
+    const ConfigDailyMissionRecord& mission = Missions().at(row);
+    if (StateOf(mission) == MissionState::Finished) return Claim(row);
+    // A second tap finds the panel on its way out.
+    View* menu = ViewManager::I().CurrentView();
+    if (StateOf(mission) == MissionState::Claimed || !menu || !menu->CloseOpenPanel()) return;
+    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    GoToMission(mission.eView);
+}
+
+void DailyTaskPanel::Claim(int row) {
+    const ConfigDailyMissionRecord& mission = Missions()[row];
+    AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
+    DataManager::I().ClaimedDailyMission(mission.idMission);
+    daily::MissionsClaimed().Add(1);
+    DataManager::I().UpdateDailyMission(TypeMission::ALL, 1);
+    if (mission.reward_type == CurrencyType::GEM || mission.reward_type == CurrencyType::ZENIE) {
+        ShowReward({mission.reward_type, PayOf(mission)}, kSource, true);
+    }
+    SendMedals(dailyTaskList[row]->img_Reward->object().Position(), mission.reward);
+}
+
+void DailyTaskPanel::SendMedals(Vec2 from, int medals) {
+    Object& anchor = *ViewManager::I().tfMedal;
+    anchor.SetPosition(tfMedal->Position());
+    const auto fly = [&](Vec2 start, float delay, Action landed) {
+        auto& medal = Instantiate(fxClaimMedal, anchor.Parent()).Get<Fx_ClampItem>();
+        medal.OnRun(start, anchor.LocalPosition(), kFlightSeconds, delay, std::move(landed), 1);
+    };
+    for (int i = 0; i < kEscortMedals; ++i) {
+        const float share = static_cast<float>(i) / kEscortMedals;
+        fly(from + Vec2::FromAngle(360 * share) * kEscortRadius, kFlightDelay * share,
+            {this, [this] {
+                 if (medalClips->IsLive()) medalClips->Play("Catch");
+             }});
+    }
+    medalsInFlight.push_back(medals);
+    fly(from, kFlightDelay, {this, &DailyTaskPanel::OnMedalsLanded});
+}
+
+void DailyTaskPanel::OnMedalsLanded() {
+    if (medalsInFlight.empty()) return;
+    DataManager::I().AddBattlePassDailyProgress(medalsInFlight.front());
+    medalsInFlight.pop_front();
+    if (medalClips->IsLive()) medalClips->Play("Count");
+    OnShowProgressToday();
+    SendToCurrentScreen("CheckBattlePass");
 }
 
 }  // namespace vq

@@ -99,7 +99,6 @@ void MenuView::Setup(std::shared_ptr<ViewParams> params) {
 
 void MenuView::SetUpMissions() {
     DataManager::I().OnDailyQuestUpdate.Subscribe(this, &MenuView::OnMissionsChanged);
-    ViewManager::I().tfMedal = &skgBattlePass->object();
     SetActive(OBJ_DAILY_TASK_NOTE, OBJ_DAILY_TASK_PANEL->CheckDailyTask());
     dailyTaskPanelOpen = false;
     DataManager::I().UpdateDailyMission(TypeMission::LOGIN, 1);
