@@ -7,6 +7,7 @@
 #include "platform/scene/Schema.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/text/Text.h"
+#include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Image.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/veils/GlobalGUI.h"
@@ -51,7 +52,7 @@ void PrepareFightView::CharUI::ShowEnemy(int id) const {
 
 void PrepareFightView::describe(Schema<PrepareFightView>& schema) {
     schema.Base<View>();
-    VQ_FIELDS(p1UIs, p2UIs);
+    VQ_FIELDS(p1UIs, p2UIs, formation);
 }
 
 void PrepareFightView::Setup(std::shared_ptr<ViewParams> params) {
@@ -88,7 +89,9 @@ void PrepareFightView::ShowFighters() const {
     const GameManager& match = GameManager::I();
     const std::array heroes = Squad::Stored().heroes;
     const std::array enemies{match.npc, match.npc2, match.npc3};
-    for (int i = 0; i < (match.gameMode == GameMode::MODE_3VS3 ? Squad::kSize : 1); ++i) {
+    const bool hasTeams = match.gameMode == GameMode::MODE_3VS3;
+    formation->Play(hasTeams ? "Teams" : "Duel");
+    for (int i = 0; i < (hasTeams ? Squad::kSize : 1); ++i) {
         if (heroes[i] != Squad::kEmpty) p1UIs.at(i).ShowHero(heroes[i]);
         p2UIs.at(i).ShowEnemy(enemies[i]);
     }

@@ -9,6 +9,7 @@
 
 namespace vq {
 
+class ClipPlayer;
 class FxHero;
 class Image;
 class Skeleton;
@@ -46,6 +47,7 @@ private:
 
     std::vector<CharUI> p1UIs;
     std::vector<CharUI> p2UIs;
+    Ref<ClipPlayer> formation;  ///< Places the leaders: "Duel" or "Teams".
 };
 
 }  // namespace vq
