@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "data/player/DataManager.h"
+#include "platform/scene/Object.h"
+#include "platform/storage/Preferences.h"
+#include "shell/common/RewardCard.h"
+#include "shell/dialogs/DialogManager.h"
+#include "shop/cards/CardItem2.h"
+#include "shop/offers/RandomSale.h"
+#include "shop/wheel/PopupFreeSpin.h"
+#include "shop/wheel/PrizeWheel.h"
+#include "shop/wheel/WheelRules.h"
+#include "tools/playtest/PlayJson.h"
+#include "tools/playtest/Playtest.h"
+
+namespace vq {
+namespace {
+
+using enum CurrencyType;
+
+int Held(const Reward& prize) {
+    const DataManager& player = DataManager::I();
+    switch (prize.kind) {
+        case ZENIE: return player.zeni();
+        case GEM: return player.diamond();
+        case KEY_EPIC: return player.epickey();
+        case KEY_COMMON: return player.commonkey();
+        case FRAGMENT: return player.GetFragment(prize.id);
+        default: return player.ticket_spin();
+    }
+}
+
+class Wheel : public testing::Test {
+protected:
+    void Play(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) game.Run(line);
+    }
+
+    void ReachMenu(std::string save) {
+        Play({"pref trove.first 1", "pref isCollectDailyGift 1", "pref campaign.target.level 3",
+              "pref SAVE_GAME_DATA " + save, "start", "tap BootGameManager.btnPlay", R"(until /view == "MenuView")",
+              "wait 1"});
+    }
+
+    void ReachWheel(std::string save) {
+        ReachMenu(std::move(save));
+        Play({"tap MenuView.OnCasino", R"(until /view == "CasinoView")"});
+    }
+
+    /// Every other loss brings the offer.
+    PopupFreeSpin* LoseUntilOffered() {
+        Play({"pref trove.first 1", "pref campaign.target.level 3"});
+        for (int fight = 0; fight < 20; ++fight) {
+            Play({"battle 1 3", "until /fight/running == true", "debug LoseGame", "wait 20"});
+            if (auto* offer = FindActive<PopupFreeSpin>()) return offer;
+        }
+        return nullptr;
+    }
+
+    Playtest game;
+};
+
+TEST(WheelRules, CoinsGemsAndThePriceGrowWithTheChapter) {
+    std::vector<int> amounts;
+    for (const CasinoRewardConfig& segment : WheelTableAt(3)) amounts.push_back(segment.prize.amount);
+    EXPECT_THAT(amounts, testing::ElementsAre(3500, 1, 5250, 17500, 7000, 87, 12250, 1));
+    EXPECT_EQ(CoinSpinPrice(3), 8750);
+}
+
+TEST_F(Wheel, PaysThePrizeUnderThePointer) {
+    ReachWheel("{}");
+    for (int spin = 0; spin < 12; ++spin) {
+        DataManager::I().AddZeni(5000 - DataManager::I().zeni(), DataManager::kCheat);
+        Play({"tap CasinoView.FreeSpin", "expect /save/zeni == 0", "wait 5.8"});
+        const Reward shown = WheelTableAt(0)[FindActive<PrizeWheel>()->SegmentUnderPointer()].prize;
+        const int before = Held(shown);
+        Play({"wait 4", "back", "wait 2", "expect /dialogs == []"});
+        EXPECT_EQ(Held(shown) - before, shown.amount);
+    }
+    Play({R"(expect /events has {"name":"spend_virtual_currency","params":{"location":"CasinoView"}})"});
+}
+
+TEST_F(Wheel, LeavingTheGameInMidSpinKeepsThePrize) {
+    ReachWheel(R"({"zeni":5000})");
+    Play({"tap CasinoView.FreeSpin", "wait 2", "restart"});
+    const auto save = game.State("/save");
+    EXPECT_GT(int(save["zeni"]) + int(save["diamond"]) + int(save["ticket_spin"]), 0);
+}
+
+TEST_F(Wheel, TenDrawsGiveTenPrizes) {
+    ReachWheel(R"({"diamond":450})");
+    Play({"tap CasinoView.SpinByGem", "expect /save/diamond == 0", R"(expect /dialogs == ["PopupShowReward"])"});
+    DialogManager::Hide();
+    Play({"wait 3"});
+    int prizes = 0;
+    for (const auto& event : game.State("/events")) prizes += event["name"] == "earn_virtual_currency";
+    EXPECT_EQ(prizes, 10);
+}
+
+TEST_F(Wheel, TheFreeSpinAfterALossPaysItsTopmostTileOnce) {
+    PopupFreeSpin* offer = LoseUntilOffered();
+    ASSERT_TRUE(offer);
+    Play({"ads skip", "tap PopupFreeSpin.OnSpineVideo", "wait 3", R"(expect /texts has "0/5")", "ads reward",
+          "tap PopupFreeSpin.OnSpineVideo", "until /prefs/remaining.freespin == 1", "back", "wait 5.7"});
+    const auto height = [](const Ref<CardItem2>& tile) { return tile->object().Position().y; };
+    const Reward shown = *std::ranges::max(offer->cardItem, {}, height)->object().Get<RewardCard>().reward;
+    const int before = Held(shown);
+    Play({"wait 8", R"(expect /active lacks "PopupFreeSpin")", R"(expect /active has "PopupLose")"});
+    EXPECT_EQ(Held(shown) - before, shown.amount);
+}
+
+TEST_F(Wheel, TheFreeSpinRefusesItsVideoWhileItCloses) {
+    PopupFreeSpin* offer = LoseUntilOffered();
+    ASSERT_TRUE(offer);
+    Play({"back"});
+    offer->OnSpineVideo();
+    Play({"wait 8", R"(expect /active has "PopupLose")"});
+    EXPECT_EQ(Prefs().GetInt("remaining.freespin"), 0);
+}
+
+TEST_F(Wheel, TheSaleDrawOpensEachOfItsOffers) {
+    ReachMenu("{}");
+    std::set<DialogIndex> opened;
+    for (int draw = 0; draw < 60; ++draw) {
+        opened.insert(ShowRandomSale()->dialogID);
+        Play({"back", "expect /dialogs == []"});
+    }
+    EXPECT_THAT(opened,
+                testing::ElementsAre(DialogIndex::PopupRemoveAds, DialogIndex::PopupPackMoney, DialogIndex::PackCombo));
+}
+
+}  // namespace
+}  // namespace vq
