@@ -9,11 +9,13 @@
 #include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
+#include "shell/SceneIndex.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/common/Navigation.h"
 #include "shell/common/Prompts.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
+#include "shell/veils/GlobalGUI.h"
 #include "shell/views/ViewManager.h"
 
 namespace vq {
@@ -31,6 +33,10 @@ void CountWinForRating() {
     if (data.saveData.ratingCounter > kLastRatingCount) return;
     if (data.saveData.ratingCounter++ % kWinsPerRatingRequest == 0) DialogManager::Show(DialogIndex::RatingDialog);
     data.SaveGameData();
+}
+
+void ReloadMainScene() {
+    GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
 }
 
 ViewIndex OnwardView() {
@@ -100,20 +106,20 @@ bool RewardView::OnClaim() {
 void RewardView::OnMainMenu() {
     if (!OnClaim()) return;
     GameManager::I().ClearToMenu();
-    InGameManager::I().ChangeScene();
+    ReloadMainScene();
 }
 
 void RewardView::OnContinue() {
     if (!OnClaim()) return;
     GameManager::I().ClearToMenu(OnwardView(), nullptr);
-    InGameManager::I().ChangeScene();
+    ReloadMainScene();
 }
 
 void RewardView::OnReplay() {
     if (!OnClaim()) return;
     GameManager& match = GameManager::I();
     match.gameMode == GameMode::VERSUS ? match.ResetVernusMatch() : match.ResetNewMatch();
-    InGameManager::I().ChangeScene();
+    ReloadMainScene();
 }
 
 void RewardView::X2() {
