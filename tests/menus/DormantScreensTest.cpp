@@ -63,6 +63,8 @@ TEST_F(DormantScreens, TheBossListRefusesALockedChapterAndOffersAnOpenOne) {
     const GameManager& match = GameManager::I();
     EXPECT_EQ((std::array{match.npc, match.npc2, match.npc3}), Chapters()[1].bossTeam);
     EXPECT_EQ(CampaignSelection::TotalLevelSelected(), 29);
+    ASSERT_TRUE(DialogManager::ShownDialog());
+    EXPECT_EQ(DialogManager::ShownDialog()->dialogID, DialogIndex::BoosterDialog3vs3);
 }
 
 }  // namespace
