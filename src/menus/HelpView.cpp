@@ -13,7 +13,14 @@ void HelpView::describe(Schema<HelpView>& schema) {
     VQ_HANDLERS(OnClose);
 }
 
+void HelpView::Setup(std::shared_ptr<ViewParams> params) {
+    View::Setup(std::move(params));
+    isClosing = false;
+}
+
 void HelpView::OnClose() {
+    // A second press would skip the pause menu too, and leave the fight frozen.
+    if (std::exchange(isClosing, true)) return;
     AudioManager::I().PlaySound(MenuSoundIndex::BACK);
     ViewManager::SwitchPrevious(nullptr, nullptr);
 }

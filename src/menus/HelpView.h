@@ -9,8 +9,12 @@ class HelpView : public View {
 public:
     static void describe(Schema<HelpView>& schema);
 
+    void Setup(std::shared_ptr<ViewParams> params) override;
     void OnClose();
     void OnBack() override { OnClose(); }
+
+private:
+    bool isClosing = false;
 };
 
 }  // namespace vq

@@ -46,7 +46,8 @@ public:
 
     void Act() {
         const int roll = random.Range(0, 100);
-        const auto controls = BackToFront<TouchButton>();
+        auto controls = BackToFront<TouchButton>();
+        std::erase_if(controls, [](const TouchButton* control) { return !control->IsReachable(); });
         const auto buttons = ReachableButtons();
         if (roll < 3) return fingers::PressKey(std::string(Input::kBackKey));
         if (roll < 10) return Drag(game, AnyPoint(), AnyPoint(), random.Range(0.05f, 0.4f));
