@@ -13,7 +13,7 @@ class TimedState : public DataTest {
 protected:
     static LifeSystemTask& Life() { return User().lifeSystem; }
     static std::map<int, Notification>& Schedule() { return Services().notifications.schedule; }
-    static int FullEnergyId() { return Notifier::IdOf("Your energy are full!. It's time to play!"); }
+    static int FullEnergyId() { return Notifier::IdOf("Reminder.EnergyFull"); }
     void WaitForNotifications() { Run(3.1f); }
 
     static Notification DueIn(int id, double seconds) {

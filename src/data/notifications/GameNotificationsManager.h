@@ -40,8 +40,8 @@ public:
 
     /// False for the first three seconds. Until then scheduling and cancelling throw.
     static bool Initialized();
-    /// The id of a notification that is known by its text; the same in every run.
-    static int IdOf(std::string_view body);
+    /// The id of a notification that is known by the key of its text; the same in every run and language.
+    static int IdOf(std::string_view key);
     /// Sends one of the game's own reminders.
     static void Remind(int id, std::string title, std::string body, DateTime due);
     /// A random missed-you message.

@@ -3,6 +3,7 @@
 #include "data/notifications/GameNotificationsManager.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/text/Localization.h"
 
 namespace vq {
 
@@ -12,22 +13,22 @@ constexpr float kStartDelay = 3;
 constexpr int kMissedYouDays = 14;
 
 constexpr std::array kMissedYou{
-    "Change heros to join the battle!",
-    "Feeling lucky? COME BACK and SPIN",
-    "There are so many levels to beat ! Come and play Velquor!",
-    "It's time to play Velquor!",
-    "Hey! You are missing out lots of new stuff on Velquor. Come and play now! ",
-    "We need you today. Let's get back and destroy new enemies !!!",
-    "We haven't heard you for a while.Comeback and fight now? We miss you.",
-    "We miss you here! Come play the game!",
-    "Join with superhero in a power tournament now!",
+    "Reminder.ChangeHero",
+    "Reminder.Spin",
+    "Reminder.Levels",
+    "Reminder.Play",
+    "Reminder.News",
+    "Reminder.Enemies",
+    "Reminder.LongTime",
+    "Reminder.MissYou",
+    "Reminder.Tournament",
 };
 
 }  // namespace
 
-int GameNotificationsManager::IdOf(std::string_view body) {
+int GameNotificationsManager::IdOf(std::string_view key) {
     std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const unsigned char byte : body) hash = (hash ^ byte) * 16777619u;
+    for (const unsigned char byte : key) hash = (hash ^ byte) * 16777619u;
     return static_cast<int>(hash >> 1);
 }
 
@@ -43,7 +44,7 @@ void GameNotificationsManager::Remind(int id, std::string title, std::string bod
 }
 
 std::string GameNotificationsManager::GetMessageNotification() {
-    return kMissedYou[Random().Range(0, Count(kMissedYou))];
+    return Localize(kMissedYou[Random().Range(0, Count(kMissedYou))]);
 }
 
 Sequence GameNotificationsManager::StartUp() {

@@ -7,13 +7,14 @@
 #include "data/time/TrueTime.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Localization.h"
 
 namespace vq {
 
 namespace {
 
 constexpr const char* kKey = "life";
-constexpr const char* kFullText = "Your energy are full!. It's time to play!";
+constexpr const char* kFullKey = "Reminder.EnergyFull";
 
 /// While full, the task looks this often for energy having been spent.
 constexpr TimeSpan kWatchInterval{TimeSpan::kTicksPerSecond};
@@ -120,11 +121,11 @@ void LifeSystemTask::CatchUp(DateTime now) {
 void LifeSystemTask::UpdateNotification() const {
     LogDebug("UpdateNotification");
     if (!GameNotificationsManager::Initialized()) return;
-    const int id = GameNotificationsManager::IdOf(kFullText);
+    const int id = GameNotificationsManager::IdOf(kFullKey);
     if (unlimitedLivesEnd || IsFull()) return GameNotificationsManager::I().CancelNotification(id);
 
     const DateTime full = nextLifeTime->AddMinutes(TimeLife * (MaxLife - 1.0 - LifeCurrent()));
-    GameNotificationsManager::Remind(id, std::string(kApplicationName), kFullText, full);
+    GameNotificationsManager::Remind(id, std::string(kApplicationName), Localize(kFullKey), full);
 }
 
 }  // namespace vq

@@ -3,6 +3,7 @@
 #include "data/notifications/GameNotificationsManager.h"
 #include "data/player/DailyCounters.h"
 #include "data/time/DateTimeHelper.h"
+#include "platform/text/Localization.h"
 
 namespace vq {
 
@@ -10,12 +11,12 @@ namespace {
 
 using enum CountdownTask::StartKind;
 
-void Remind(int id, std::string title, std::string body, TimeSpan after) {
-    GameNotificationsManager::Remind(id, std::move(title), std::move(body), DateTimeHelper::GetTimeNow() + after);
+void Remind(int id, std::string_view titleKey, std::string_view bodyKey, TimeSpan after) {
+    GameNotificationsManager::Remind(id, Localize(titleKey), Localize(bodyKey), DateTimeHelper::GetTimeNow() + after);
 }
 
-void RemindOfSale(const char* body, int hours) {
-    Remind(GameNotificationsManager::IdOf(body), "Super Offer!", body, TimeSpan::FromHours(hours));
+void RemindOfSale(std::string_view bodyKey, int hours) {
+    Remind(GameNotificationsManager::IdOf(bodyKey), "Reminder.SaleTitle", bodyKey, TimeSpan::FromHours(hours));
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ FreeCoinSchedule::FreeCoinSchedule(CurrentUser& user)
     : CountdownTask(user, {"FreeCoinSchedule", "freeCoinScheduleElement", TimeSpan::FromHours(6), Counts}) {}
 
 void FreeCoinSchedule::OnRestarted() {
-    Remind(10, "Free coins is ready!", "Come back and get FREE coins!", kind.delay);
+    Remind(10, "Reminder.CoinsTitle", "Reminder.Coins", kind.delay);
 }
 
 FreeCoinVideoSchedule::FreeCoinVideoSchedule(CurrentUser& user)
@@ -37,7 +38,7 @@ FreeGemSchedule::FreeGemSchedule(CurrentUser& user)
     : CountdownTask(user, {"FreeGemSchedule", "freeGemScheduleElement", TimeSpan::FromHours(6), Counts}) {}
 
 void FreeGemSchedule::OnRestarted() {
-    Remind(11, "Free gems is ready!", "Come back and get FREE gems!", kind.delay);
+    Remind(11, "Reminder.GemsTitle", "Reminder.Gems", kind.delay);
 }
 
 FreeGemVideoSchedule::FreeGemVideoSchedule(CurrentUser& user)
@@ -48,7 +49,7 @@ CommonChestSchedule::CommonChestSchedule(CurrentUser& user)
                            TimerForm::HourPart}) {}
 
 void CommonChestSchedule::OnRestarted() {
-    Remind(9, "Common Chest FREE!", "Brave hero, you've got 1 hour to collect Comoon Chest FREE. Come on!",
+    Remind(9, "Reminder.CommonChestTitle", "Reminder.CommonChest",
            TimeSpan::FromHours(3));
 }
 
@@ -57,7 +58,7 @@ EpicChestSchedule::EpicChestSchedule(CurrentUser& user)
           user, {"EpicChestSchedule", "epicChestScheduleElement", TimeSpan::FromDays(3), Counts, TimerForm::Days}) {}
 
 void EpicChestSchedule::OnRestarted() {
-    Remind(8, "Epic Chest FREE!", "Brave hero, you've got 1 hour to collect Epic Chest FREE. Come on!", kind.delay);
+    Remind(8, "Reminder.EpicChestTitle", "Reminder.EpicChest", kind.delay);
 }
 
 FreeSpinVideoSchedule::FreeSpinVideoSchedule(CurrentUser& user)
@@ -72,8 +73,8 @@ X2SuperSaleSchedule::X2SuperSaleSchedule(CurrentUser& user)
 
 void X2SuperSaleSchedule::OnRestarted() {
     daily::SuperSaleBudget().Reset();
-    RemindOfSale("You've got 1 hour to buy gems x2", 23);
-    RemindOfSale("You've got 2 hour to buy coins x2", 22);
+    RemindOfSale("Reminder.GemSale", 23);
+    RemindOfSale("Reminder.CoinSale", 22);
 }
 
 SaleHeroSchedule::SaleHeroSchedule(CurrentUser& user)

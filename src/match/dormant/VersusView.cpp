@@ -114,7 +114,7 @@ void VersusView::OnSelectBackground(int index) {
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     GameManager::I().map = currentMap = index;
     ShowOnly(imgSelectBackgroundActive, index);
-    stageName->SetText(ConfigDataManager::configBattleMap().records.at(index).name);
+    stageName->SetKey(ConfigDataManager::configBattleMap().records.at(index).name);
 }
 
 void VersusView::OnChangeStage() {

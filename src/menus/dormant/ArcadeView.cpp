@@ -53,7 +53,7 @@ void ArcadeView::OnChangeStage() {
 
 void ArcadeView::SetStage(int stage) {
     currentMap = GameManager::I().map = stage;
-    txtStage->SetText(ConfigDataManager::configBattleMap().records.at(stage).name);
+    txtStage->SetKey(ConfigDataManager::configBattleMap().records.at(stage).name);
 }
 
 void ArcadeView::OnFight() {

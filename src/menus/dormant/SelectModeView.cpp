@@ -52,8 +52,8 @@ void SelectModeView::OnBack() {
 void SelectModeView::ShowMode() {
     const int key = ConfigGameModeRecord::Key(currentGameMode, currentDifficult);
     if (const ConfigGameModeRecord* row = ConfigDataManager::configGameMode().GetRecord(key)) {
-        txtModeName->SetText(Localize("Mode.Name", row->name));
-        txtRule->SetText(row->rule);
+        txtModeName->SetText(Localize("Mode.Name", ToUpper(Localize(row->name))));
+        txtRule->SetKey(row->rule);
     }
     txtDifficult->SetKey(Format("Difficulty.{0}", EnumName(currentDifficult)));
     ShowOnly(activeMarks, static_cast<int>(currentGameMode));

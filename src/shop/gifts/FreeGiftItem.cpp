@@ -42,7 +42,7 @@ void FreeGiftItem::OnShow() {
     txtValue->SetText(ToText(Value()));
     txtProgress->SetText(Format("{0}/{1}", total, cost));
     imgProgress->fill = float(total) / float(cost);
-    txtRemaining->SetText(Format("{0} {1}/{2}", ToUpper(Localize("Other.Remaining")),
+    txtRemaining->SetText(Format("{0} {1}/{2}", ToUpper(Localize("Other.Watched")),
                                  daily::FreeGiftVideos(index).Get(), max_value_daily));
 }
 
