@@ -4,8 +4,10 @@
 
 #include "platform/core/Build.h"
 #include "platform/device/GameWindow.h"
+#include "platform/device/Heap.h"
 
 int main(int argc, char** argv) try {
+    vq::UseOneWarmHeap();
     vq::HostOptions options{.dataFolder = vq::DefaultDataFolder(),
                             .seed = std::random_device()(),
                             .ads = vq::LocalAdvertising::Ending::Card,

@@ -1,40 +1,17 @@
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
+#include "data/tables/Campaign.h"
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
 #include "match/battle/InGameManager.h"
-#include "platform/render/Display.h"
-#include "tools/playtest/Playtest.h"
+#include "tools/benchmarks/Measure.h"
 
 namespace vq {
 namespace {
 
 constexpr int kFightSteps = 60 * kStepsPerSecond;
 
-template <class Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Report(benchmark::State& state, const std::string& name, std::vector<double> samples) {
-    std::ranges::sort(samples);
-    state.counters[name + "_p50"] = samples[samples.size() / 2];
-    state.counters[name + "_p99"] = samples[samples.size() * 99 / 100];
-    state.counters[name + "_max"] = samples.back();
-}
-
-/// A hero of the top rank against the last 3v3 team.
-void StartBusyFight(Playtest& game) {
-    for (const char* line :
-         {"pref trove.first 1", "pref tavrilevel 49", "pref tavri.rankuped 4", "pref player.current2 1",
-          "pref player.current3 2", "battle 3v3 11", "until /fight/running == true", "autoplay on"}) {
-        game.Run(line);
-    }
-}
+/// A hero of the top rank, with a squad.
+const std::initializer_list<std::string> kVeteran{"pref trove.first 1", "pref tavrilevel 49", "pref tavri.rankuped 4",
+                                                  "pref player.current2 1", "pref player.current3 2"};
 
 /// Neither fighter falls or runs dry, so both use their skills as often as they can.
 void KeepItBusy() {
@@ -45,43 +22,47 @@ void KeepItBusy() {
     }
 }
 
-/// The aim is a 99th percentile under 0.25 ms.
+/// Against the last 3v3 team. The aims are a 99th percentile under 0.25 ms, and 100 times real time.
 void BusyFightStep(benchmark::State& state) {
     Playtest game;
-    StartBusyFight(game);
+    for (const std::string& line : kVeteran) game.Run(line);
+    for (const char* line : {"battle 3v3 11", "until /fight/running == true", "autoplay on"}) game.Run(line);
     std::vector<double> steps;
     for (auto _ : state) {
         KeepItBusy();
-        steps.push_back(Milliseconds([&] { game.Step(); }));
+        const auto start = Stopwatch::now();
+        game.Step();
+        steps.push_back(MillisecondsSince(start));
     }
     Report(state, "step_ms", steps);
+    state.counters["times_real"] = Count(steps) * kStepSeconds * 1000 / std::reduce(steps.begin(), steps.end());
 }
 BENCHMARK(BusyFightStep)->Iterations(3 * kFightSteps)->Unit(benchmark::kMillisecond);
 
-/// At 1280x720, in a window when there is a display. The aims are a draw list under 1 ms, at most 40 calls, and a
-/// whole frame under 16.7 ms.
-void BusyFightFrame(benchmark::State& state) {
-    Display display({.offscreen = !std::getenv("DISPLAY"), .vsync = false});
-    Playtest game;
-    StartBusyFight(game);
-    display.Draw();
-    std::vector<double> frames, lists, calls;
+/// Twenty seconds on a chapter's stage, against its boss, with a hero who has not been drawn before. The aims are a
+/// draw list under 1 ms, at most 40 calls, 99 % of frames under 20 ms, and a load within 500 ms, which runs from the
+/// request to the first picture of the stage and so takes in the veil's fade.
+void BusyFightFrames(benchmark::State& state) {
+    WatchedGame watched(kVeteran);
+    watched.game.Run(fmt::format("pref player.current {}", state.range(1)));
+    watched.Watch({"wait 0.5"});
     for (auto _ : state) {
-        KeepItBusy();
-        frames.push_back(Milliseconds([&] {
-            game.Step();
-            display.Draw();
-            display.Present();
-        }));
-        lists.push_back(display.Stats().buildSeconds * 1000);
-        calls.push_back(display.Stats().drawCalls);
+        const auto start = Stopwatch::now();
+        watched.Watch({fmt::format("battle {} {}", state.range(0), kLevelsPerChapter)});
+        state.counters["load_ms"] = MillisecondsSince(start);
+        state.counters["intro_ms_max"] = LongestOf(watched.Watch({"until /fight/running == true", "autoplay on"}));
+        watched.game.beforeStep.Subscribe(&watched, KeepItBusy);
+        Report(state, watched.Watch({"wait 20"}));
     }
-    Report(state, "frame_ms", frames);
-    Report(state, "list_ms", lists);
-    Report(state, "calls", calls);
-    state.counters["texture_MiB"] = double(display.Stats().textureBytes >> 20);
 }
-BENCHMARK(BusyFightFrame)->Iterations(kFightSteps / 2)->Unit(benchmark::kMillisecond);
+
+/// Every stage and every hero.
+void StagesAndHeroes(benchmark::internal::Benchmark* fights) {
+    constexpr int kHeroes = 14;
+    for (int hero = 0; hero < kHeroes; ++hero) fights->Args({hero % kChapterCount + 1, hero});
+    fights->ArgNames({"chapter", "hero"});
+}
+BENCHMARK(BusyFightFrames)->Apply(StagesAndHeroes)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vq

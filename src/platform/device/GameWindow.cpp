@@ -31,25 +31,30 @@ Vec2 ToCanvas(float x, float y) {
 }  // namespace
 
 GameWindow::GameWindow(Host& host, bool fullscreen, bool debugConsole)
-    : host(host), display({.title = std::string(kApplicationName), .fullscreen = fullscreen}) {
+    : host(host), display({.title = std::string(kApplicationName), .fullscreen = fullscreen}, [&] {
+          Shared<DebugOptions>().shortcutKeys = debugConsole;
+          host.engine.Step();
+      }) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // An input method would swallow the fight's keys.
     debugConsole ? void(console.emplace(display)) : SDL_StopTextInput();
-    Shared<DebugOptions>().shortcutKeys = debugConsole;
 }
 
 void GameWindow::Run() {
+    HandleEvents();
+    Draw();
+    LogDebug("The first frame is up.");
+
     StepPacer pacer;
     double lastFrame = WallSeconds();
     double lastStep = lastFrame;
-    for (bool first = true; !ThisDevice().quitRequested; first = false) {
+    while (!ThisDevice().quitRequested) {
         HandleEvents();
         const double now = WallSeconds();
         const int steps = pacer.StepsDue(now - std::exchange(lastFrame, now));
         for (int i = 0; i < steps; ++i) host.engine.Step(now - std::exchange(lastStep, now));
         steps > 0 ? Draw() : std::this_thread::sleep_for(std::chrono::duration<double>(pacer.SecondsToNextStep()));
-        if (first) LogDebug("The first frame is up.");
     }
     host.Quit();
 }

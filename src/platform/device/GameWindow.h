@@ -12,7 +12,7 @@ namespace vq {
 /// Runs a host in a real window: feeds it the player's input, steps it 60 times a second, and draws it.
 class GameWindow {
 public:
-    /// Throws a `DisplayError` when there is no display.
+    /// Runs the first step while the window opens. Throws a `DisplayError` when there is no display.
     GameWindow(Host& host, bool fullscreen, bool debugConsole);
 
     /// Returns after a clean quit.

@@ -1,5 +1,6 @@
 #include "platform/pool/SpawnPool.h"
 
+#include "platform/render/Foresight.h"
 #include "platform/scene/Schema.h"
 
 namespace vq {
@@ -42,6 +43,7 @@ Object& SpawnPool::Create(const Prefab& prefab, Refs<Object>& home) {
 
 void SpawnPool::Register(const Prefab& prefab, int preload) {
     const auto [entry, isNew] = resting.try_emplace(prefab.path);
+    if (isNew) Shared<Foresight>().Expect(prefab.path);
     for (int i = 0; isNew && i < preload; ++i) entry->second.push_back(Create(prefab, entry->second));
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <future>
 
 #include "platform/render/ScenePass.h"
 #include "platform/render/backend/Frame.h"
@@ -61,6 +62,8 @@ Owned<SDL_Renderer> OpenRenderer(SDL_Window* window, const DisplayOptions& optio
     // SDL's own software renderer has no premultiplied blending; OpenGL in software does.
     const Uint32 flags =
         SDL_RENDERER_ACCELERATED | (options.vsync && !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // Nothing here needs SDL's shaders, and compiling them all delays the first frame.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) Fail("OpenGL could not be started");
     return {renderer, SDL_DestroyRenderer};
@@ -69,19 +72,32 @@ Owned<SDL_Renderer> OpenRenderer(SDL_Window* window, const DisplayOptions& optio
 }  // namespace
 
 struct Display::Parts {
-    explicit Parts(const DisplayOptions& options)
-        : offscreen(options.offscreen),
-          video(offscreen),
-          window(OpenWindow(options)),
-          renderer(OpenRenderer(window.get(), options)),
-          frame(renderer.get()) {}
+    Parts(const DisplayOptions& options, const std::function<void()>& setUpScene) : offscreen(options.offscreen) {
+        std::future<void> rehearsal;
+        if (setUpScene) rehearsal = std::async(std::launch::async, [&] { Rehearse(options, setUpScene); });
+        video.emplace(offscreen);
+        window = OpenWindow(options);
+        renderer = OpenRenderer(window.get(), options);
+        if (rehearsal.valid()) rehearsal.get();
+        frame.stamps.Attach(renderer.get());
+    }
 
-    void Draw(Vec2 size, bool exact) {
-        const auto start = std::chrono::steady_clock::now();
+    void Rehearse(const DisplayOptions& options, const std::function<void()>& setUpScene) {
+        setUpScene();
+        // The size of a full screen is not known yet.
+        if (!options.fullscreen) Walk({float(options.width), float(options.height)}, true);
+    }
+
+    void Walk(Vec2 size, bool exact) {
         frame.size = size;
         frame.stamps.BeginFrame(size, exact);
         frame.list.Begin(size);
         DrawScene(frame);
+    }
+
+    void Draw(Vec2 size, bool exact) {
+        const auto start = std::chrono::steady_clock::now();
+        Walk(size, exact);
         frame.stamps.Settle();
         frame.list.Finish();
         const std::chrono::duration<double> building = std::chrono::steady_clock::now() - start;
@@ -91,14 +107,15 @@ struct Display::Parts {
     }
 
     bool offscreen;
-    Video video;
-    Owned<SDL_Window> window;
-    Owned<SDL_Renderer> renderer;
+    std::optional<Video> video;
+    Owned<SDL_Window> window{nullptr, nullptr};
+    Owned<SDL_Renderer> renderer{nullptr, nullptr};
     Frame frame;
     FrameStats stats;
 };
 
-Display::Display(const DisplayOptions& options) : parts(std::make_unique<Parts>(options)) {}
+Display::Display(const DisplayOptions& options, const std::function<void()>& setUpScene)
+    : parts(std::make_unique<Parts>(options, setUpScene)) {}
 
 Display::~Display() = default;
 

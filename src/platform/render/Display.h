@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -40,8 +41,9 @@ struct FrameStats {
 /// It may outlive an engine, and headless play needs none.
 class Display {
 public:
-    /// Throws a `DisplayError` when there is no display.
-    explicit Display(const DisplayOptions& options = {});
+    /// Throws a `DisplayError` when there is no display. Starting OpenGL is slow, so `setUpScene` runs beside it on
+    /// another thread, and the pictures of the scene that it leaves are begun there too.
+    explicit Display(const DisplayOptions& options = {}, const std::function<void()>& setUpScene = {});
     ~Display();
 
     /// Draws the current scene. The debug console draws between this and `Present`.

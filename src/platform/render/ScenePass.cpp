@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Foresight.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Pictures.h"
 #include "platform/render/backend/Frame.h"
@@ -88,6 +89,7 @@ private:
 void DrawScene(Frame& frame) {
     Shared<ScreenShape>().pixels = frame.size;
     ScenePass(frame).Run();
+    Guarded([] { Shared<Foresight>().LookAhead(); });
     for (const auto& [name, scale] : Shared<Pictures>().TakeWishes()) {
         const Picture* picture = Shared<Pictures>().Find(name);
         if (picture) frame.stamps.Prewarm(*picture, scale * frame.size.y / ScreenShape::kHeight);

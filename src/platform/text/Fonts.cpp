@@ -4,6 +4,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/resources/Content.h"
+#include "platform/storage/Files.h"
 #include "platform/text/Letters.h"
 
 namespace vq {
@@ -17,10 +18,17 @@ constexpr char32_t kFirstUnkerned = 0x2e80;
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Font Open(FontWeight weight) {
+/// Whole, since a font that is read from its file seeks and reads for every letter.
+std::string ReadFont(FontWeight weight) {
     const std::string file = fmt::format("{}/Mplus2-{}.otf", kFontFolder, EnumName(weight));
-    Font font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
-    if (!font) throw ContentError(fmt::format("{}: {} (is fonts-mplus installed?)", file, TTF_GetError()));
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) throw ContentError(fmt::format("{} cannot be read (is fonts-mplus installed?)", file));
+    return std::move(*bytes);
+}
+
+Font Open(const std::string& bytes) {
+    Font font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), Count(bytes)), true, kMeasuringSize), TTF_CloseFont);
+    if (!font) throw ContentError(fmt::format("A font cannot be opened: {}", TTF_GetError()));
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -74,8 +82,11 @@ Raster Cropped(const Bitmap& bitmap, SDL_Point origin, int pixelsPerEm) {
 }  // namespace
 
 struct Fonts::Face {
-    Font measuring;
-    Font drawing;
+    explicit Face(FontWeight weight) : bytes(ReadFont(weight)) {}
+
+    std::string bytes;
+    Font measuring = Open(bytes);
+    Font drawing = Open(bytes);
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
 };
@@ -138,7 +149,7 @@ Raster Fonts::Rasterise(const Glyph& glyph) {
 
 Fonts::Face& Fonts::FaceOf(FontWeight weight) {
     std::unique_ptr<Face>& face = faces[std::size_t(weight)];
-    if (!face) face = std::make_unique<Face>(Open(weight), Open(weight));
+    if (!face) face = std::make_unique<Face>(weight);
     return *face;
 }
 

@@ -28,7 +28,9 @@ protected:
         return root;
     }
 
-    std::string ColorAt(int x, int y) {
+    std::string ColorAt(int x, int y) { return ColorAt(display, x, y); }
+
+    static std::string ColorAt(const Display& display, int x, int y) {
         const SDL_Rect pixel{320 + x / 2, 180 - y / 2, 1, 1};
         Uint32 argb = 0;
         SDL_RenderReadPixels(display.Renderer(), &pixel, SDL_PIXELFORMAT_ARGB8888, &argb, sizeof argb);
@@ -68,6 +70,26 @@ TEST_F(DisplayTest, MasksFadesLightAndTextShareOneDrawCall) {
     EXPECT_EQ(ColorAt(44, 0), "330080");
     EXPECT_EQ(ColorAt(56, 0), "000080");
     EXPECT_EQ(display.Stats().drawCalls, 1);
+}
+
+TEST_F(DisplayTest, ALargeDimBlendsLikeASmallOne) {
+    Show(R"(<Canvas/><SpriteRenderer sprite="solid/ff0000" size="1280 720"/>
+        <Object at="-320 0"><SpriteRenderer size="640 720" color="#0000ff 0.6"/></Object>
+        <Object at="320 0"><SpriteRenderer size="20" color="#0000ff 0.6"/></Object>)");
+    EXPECT_EQ(ColorAt(-320, 0), "660099");
+    EXPECT_EQ(ColorAt(320, 0), "660099");
+}
+
+TEST_F(DisplayTest, TheFirstFrameIsWholeWhenTheSceneIsSetUpMeanwhile) {
+    AddContent("Early.xml", R"(<Object><Canvas/><SpriteRenderer sprite="solid/ff0000" size="100"/>
+        <Object><SpriteRenderer size="20" color="#00ff00"/></Object></Object>)");
+    Display early({.width = 640, .height = 360, .offscreen = true}, [this] {
+        Instantiate({"Early"});
+        Step();
+    });
+    early.Draw();
+    EXPECT_EQ(ColorAt(early, 0, 0), "00ff00");
+    EXPECT_EQ(ColorAt(early, 30, 0), "ff0000");
 }
 
 TEST_F(DisplayTest, FillsNothingBehindOpaqueTilesUntilTheyFade) {

@@ -5,7 +5,7 @@
 namespace vq {
 namespace {
 
-constexpr int kSinglesBudgetInScreens = 10;
+constexpr int kSinglesBudgetInScreens = 7;
 /// A full page gives up its stamps in this order of frames undrawn.
 constexpr std::array kIdleFrames{600, 240, 90, 30, 1};
 
@@ -24,20 +24,26 @@ void Upload(Stamp& stamp, SDL_Texture* texture, SDL_Point at, const Bitmap& bitm
 
 }  // namespace
 
+void Atlas::Attach(SDL_Renderer* device) {
+    renderer = device;
+    for (auto& [stamp, raster] : std::exchange(waiting, {})) Place(*stamp, std::move(raster));
+}
+
 void Atlas::BeginFrame(Vec2 screenSize) {
     ++frame;
-    pageSide = screenSize.y > 1200 ? 4096 : 3072;
+    pageSide = screenSize.y > 1200 ? 4096 : screenSize.y > 800 ? 3072 : 2560;
     singlesBudget = std::size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * kSinglesBudgetInScreens;
     EvictSingles(singlesBudget);
 }
 
 void Atlas::Place(Stamp& stamp, Raster raster) {
     stamp.area = raster.area;
-    stamp.patches = std::move(raster.patches);
     stamp.lastFrame = frame;
+    if (!renderer) return waiting.push_back({&stamp, std::move(raster)});
+    stamp.patches = std::move(raster.patches);
     const Bitmap& bitmap = raster.bitmap;
     const bool large =
-        Count(bitmap.pixels) > pageSide * pageSide / 72 || bitmap.width > pageSide / 2 || bitmap.height > pageSide / 4;
+        Count(bitmap.pixels) > pageSide * pageSide / 60 || bitmap.width > pageSide / 2 || bitmap.height > pageSide / 4;
     large ? PlaceAlone(stamp, bitmap) : PlaceOnPage(stamp, bitmap);
 }
 

@@ -18,6 +18,7 @@ struct Stamp {
     std::vector<Patch> patches;
     Vec2 textureScale;  ///< With the offset, turns the drawing's coordinates into the texture's.
     Vec2 textureOffset;
+    bool plain = false;          ///< All white, so that it can be drawn without its texture.
     std::int64_t lastFrame = 0;  ///< When it was last drawn.
 };
 
@@ -25,7 +26,8 @@ struct Stamp {
 /// takes the texture from those that have gone undrawn for longest.
 class Atlas {
 public:
-    explicit Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
+    /// What is placed before this waits for it, so a frame can be prepared while the window still opens.
+    void Attach(SDL_Renderer* device);
 
     /// The budget follows the size of the screen.
     void BeginFrame(Vec2 screenSize);
@@ -63,7 +65,8 @@ private:
     void EvictSingles(std::size_t keptBytes);
     std::size_t SingleBytes() const;
 
-    SDL_Renderer* renderer;
+    SDL_Renderer* renderer = nullptr;
+    std::vector<std::pair<Stamp*, Raster>> waiting;
     std::int64_t frame = 0;
     int pageSide = 0;
     std::size_t singlesBudget = 0;

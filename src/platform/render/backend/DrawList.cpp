@@ -10,6 +10,7 @@ namespace {
 /// Shares of the screen: below them, the bookkeeping or the extra draw call costs more than the pixels saved.
 constexpr float kPatchedShare = 0.03f;
 constexpr float kUnblendedShare = 0.1f;
+constexpr float kUntexturedShare = 0.1f;
 
 float Area(const Rect& rect) {
     return IsEmpty(rect) ? 0 : rect.Size().x * rect.Size().y;
@@ -78,11 +79,14 @@ void DrawList::Finish() {
 void DrawList::Submit(SDL_Renderer* renderer) const {
     SDL_SetRenderDrawColor(renderer, ToByte(kInk.r), ToByte(kInk.g), ToByte(kInk.b), 255);
     SDL_RenderClear(renderer);
+    // Making a texture switches texturing off behind SDL 2.26's back; a draw without one sets its record straight.
+    SDL_RenderDrawPoint(renderer, 0, 0);
     const auto premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     for (const Batch& batch : batches) {
-        SDL_SetTextureBlendMode(batch.texture, batch.blended ? premultiplied : SDL_BLENDMODE_NONE);
+        const SDL_BlendMode blend = batch.blended ? premultiplied : SDL_BLENDMODE_NONE;
+        batch.texture ? SDL_SetTextureBlendMode(batch.texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
         const Vertex& first = vertices[batch.firstVertex];
         SDL_RenderGeometryRaw(renderer, batch.texture, &first.position.x, sizeof first,
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
@@ -150,8 +154,10 @@ void DrawList::EmitWhole(const Shape& shape) {
 
 void DrawList::Emit(const Stamp& stamp, std::span<const ScreenVertex> polygon, bool blended) {
     if (polygon.size() < 3) return;
-    if (batches.empty() || batches.back().texture != stamp.texture || batches.back().blended != blended) {
-        batches.push_back({stamp.texture, blended, Count(vertices), Count(indices)});
+    const float area = Area(polygon);
+    SDL_Texture* texture = stamp.plain && area > Area(screen) * kUntexturedShare ? nullptr : stamp.texture;
+    if (batches.empty() || batches.back().texture != texture || batches.back().blended != blended) {
+        batches.push_back({texture, blended, Count(vertices), Count(indices)});
     }
     Batch& batch = batches.back();
     const int first = batch.vertexCount;
@@ -164,7 +170,7 @@ void DrawList::Emit(const Stamp& stamp, std::span<const ScreenVertex> polygon, b
     for (int i = 2; i < Count(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
     batch.vertexCount += Count(polygon);
     batch.indexCount = Count(indices) - batch.firstIndex;
-    filledPixels += Area(polygon);
+    filledPixels += area;
 }
 
 }  // namespace vq

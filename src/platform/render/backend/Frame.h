@@ -7,8 +7,6 @@ namespace vq {
 
 /// What a painter paints into.
 struct Frame {
-    explicit Frame(SDL_Renderer* renderer) : stamps(renderer) {}
-
     StampCache stamps;
     DrawList list;
     Vec2 size;  ///< In pixels.

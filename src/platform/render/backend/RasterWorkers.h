@@ -15,15 +15,16 @@ class RasterWorkers {
 public:
     RasterWorkers();
 
-    /// An urgent job is one that the frame waits for; it goes to the front of the queue.
+    /// An urgent job is one that the frame waits for; it goes first, and half of the threads take no other.
     std::future<Raster> Start(std::function<Raster()> job, bool urgent);
 
 private:
-    void Work(const std::stop_token& stop);
+    void Work(const std::stop_token& stop, bool urgentOnly);
 
     std::mutex mutex;
     std::condition_variable_any wake;
-    std::deque<std::packaged_task<Raster()>> queue;
+    std::deque<std::packaged_task<Raster()>> urgentJobs;
+    std::deque<std::packaged_task<Raster()>> otherJobs;
     std::vector<std::jthread> threads;  ///< Last, so that they stop before the rest goes.
 };
 

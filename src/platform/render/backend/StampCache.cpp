@@ -14,6 +14,19 @@ constexpr float kLargestSide = 8190;
 constexpr float kLargestInScreens = 2.5f;
 constexpr float kReferencePixels = 1280 * 720;
 constexpr int kSweepFrames = 120;
+/// A picture of more pixels than this is not waited for. A draft, so many levels lower, stands in for a few frames.
+constexpr float kDraftedPixels = 400 * 400;
+constexpr int kDraftLevels = 6;
+/// A frame stops uploading what it does not need after this long.
+constexpr std::chrono::microseconds kSpareUploadTime{400};
+
+bool IsReady(const std::future<Raster>& job) {
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Vec2 SizeAt(const Picture& picture, int level) {
+    return picture.Size() * std::exp2(level / kLevelsPerDoubling);
+}
 
 float ExactLevel(float scale) {
     return std::log2(scale) * kLevelsPerDoubling;
@@ -33,9 +46,10 @@ void StampCache::BeginFrame(Vec2 screenSize, bool exactFrame) {
 }
 
 void StampCache::Settle() {
-    std::erase_if(running, [this](Version* version) {
+    const auto spareUntil = std::chrono::steady_clock::now() + kSpareUploadTime;
+    std::erase_if(running, [&](Version* version) {
         const bool needed = version->stamp.lastFrame == atlas.Frame();
-        if (!needed && version->job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!needed && (!IsReady(version->job) || std::chrono::steady_clock::now() > spareUntil)) return false;
         Guarded([&] { atlas.Place(version->stamp, version->job.get()); });
         return true;
     });
@@ -45,7 +59,9 @@ const Stamp& StampCache::Of(const Picture& picture, float scale, bool grey) {
     Entry& entry = EntryOf(picture);
     const int level = LevelFor(picture, scale);
     Version* version = Nearest(entry, level, grey);
-    if (!version || (exact && version->level != level)) {
+    if (!version) {
+        version = &FirstVersion(entry, level, grey);
+    } else if (exact && version->level != level) {
         version = &Request(entry, level, grey, true);
     } else if (const int surplus = version->level - level; surplus != 0) {
         // Large pictures are slow to make, so a zoom has to go a long way before they follow it.
@@ -63,6 +79,7 @@ void StampCache::Prewarm(const Picture& picture, float scale) {
 }
 
 const Stamp& StampCache::White() {
+    keyed[0].plain = true;
     return Of(0, [] {
         Raster raster{{3, 3}, {{-1, -1}, {2, 2}}, {{{{0, 0}, {1, 1}}, true}}};
         std::ranges::fill(raster.bitmap.pixels, Pixel{255, 255, 255, 255});
@@ -99,13 +116,22 @@ StampCache::Version* StampCache::Nearest(Entry& entry, int level, bool grey) {
     return nearest;
 }
 
+StampCache::Version& StampCache::FirstVersion(Entry& entry, int level, bool grey) {
+    const Vec2 size = SizeAt(*entry.picture, level);
+    const bool isMade = std::ranges::any_of(entry.versions, [&](const Version& v) {
+        return v.level == level && v.grey == grey && v.job.valid() && IsReady(v.job);
+    });
+    const bool drafted = !exact && !isMade && size.x * size.y > kDraftedPixels;
+    return Request(entry, drafted ? level - kDraftLevels : level, grey, true);
+}
+
 StampCache::Version& StampCache::Request(Entry& entry, int level, bool grey, bool urgent) {
     auto version =
         std::ranges::find_if(entry.versions, [&](const Version& v) { return v.level == level && v.grey == grey; });
     if (version == entry.versions.end()) version = entry.versions.insert(version, {level, grey});
     if (version->stamp.texture || version->job.valid()) return *version;
 
-    const Vec2 size = entry.picture->Size() * std::exp2(level / kLevelsPerDoubling);
+    const Vec2 size = SizeAt(*entry.picture, level);
     const int width = std::max(ToInt(size.x + 0.5f), 1);
     const int height = std::max(ToInt(size.y + 0.5f), 1);
     version->job =

@@ -12,10 +12,11 @@ namespace vq {
 /// Scales come in levels, four to each doubling, so that a zoom needs only a few rasters.
 class StampCache {
 public:
-    explicit StampCache(SDL_Renderer* renderer) : atlas(renderer) {}
+    void Attach(SDL_Renderer* renderer) { atlas.Attach(renderer); }
 
     /// An exact frame waits for the right level of each picture, so it looks the same whatever was drawn before.
-    /// Any other makes do with a nearby level while the right one is made in the background.
+    /// Any other makes do with a nearby level, or a draft of a large picture, while the right one is made in the
+    /// background.
     void BeginFrame(Vec2 screenSize, bool exact);
     /// Waits for the stamps that this frame cannot do without.
     void Settle();
@@ -28,7 +29,7 @@ public:
     template <class MakeRaster>
     const Stamp& Of(std::uint64_t key, MakeRaster make) {
         Stamp& stamp = keyed[key];
-        if (!stamp.texture) atlas.Place(stamp, make());
+        if (!stamp.texture && stamp.lastFrame != atlas.Frame()) atlas.Place(stamp, make());
         stamp.lastFrame = atlas.Frame();
         return stamp;
     }
@@ -51,6 +52,7 @@ private:
     int LevelFor(const Picture& picture, float scale) const;
     Entry& EntryOf(const Picture& picture);
     static Version* Nearest(Entry& entry, int level, bool grey);
+    Version& FirstVersion(Entry& entry, int level, bool grey);
     Version& Request(Entry& entry, int level, bool grey, bool urgent);
     void Sweep();
 
