@@ -41,8 +41,10 @@ TEST_F(MeleeTest, ABlockTakesATenthUntilAStrongDashBreaksIt) {
     Begin();
     Place(100);
     Do("hold BLOCK");
-    Strike(Player(), ATK_COMBO_4);
-    EXPECT_EQ(Lost(Player()), Enemy().GetHitData(ATK_COMBO_4)->getDamage_NPC() / 10);
+    HitData blow = *Enemy().GetHitData(ATK_COMBO_4);
+    blow.dame = 200;
+    Player().OnGetHit(blow, Player().Position());
+    EXPECT_EQ(Lost(Player()), blow.getDamage_NPC() / 10);
     EXPECT_EQ(Player().stateID(), BlockStateID);
 
     Enemy().ChangeState(Enemy().superMoveState);

@@ -37,6 +37,8 @@ public:
     void OnSelectStone(int kind);
     void OnMerge() { Work(); }
     void OnSplit() { Work(); }
+    /// The gems for working stones of this kind once.
+    int Price(int kind) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -44,7 +46,6 @@ public:
 private:
     const StoneBench& Bench() const { return isMerge ? merge : split; }
     int TargetKind(int kind) const { return isMerge ? kind + 1 : kind - 1; }
-    int Price(int kind) const;
     /// The key of the message that refuses the work; empty when it can be done.
     std::string_view Refusal() const;
     void Work();

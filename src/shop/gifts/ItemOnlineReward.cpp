@@ -36,7 +36,7 @@ int ItemOnlineReward::Value() const {
 
 void ItemOnlineReward::OnShow(ItemState state) {
     itemState = state;
-    card->Show({currencyType, Value()});
+    card->Show(Gift());
     ShowOnly(looks, static_cast<int>(state));
     OnUpdate();
 }
@@ -56,7 +56,7 @@ void ItemOnlineReward::OnCollect(int ID) {
     DataManager::I().saveData.get_online_reward_counter = ID;
     TrueTime::main().OnResetTimeGetRewardOnline();
     const bool isKey = currencyType == CurrencyType::KEY_EPIC || currencyType == CurrencyType::KEY_COMMON;
-    GiveGift({currencyType, Value()}, kSource, !isKey);
+    GiveGift(Gift(), kSource, !isKey);
     MarkCollected();
 }
 
@@ -72,7 +72,7 @@ void ItemOnlineReward::OnCollectVideo(int ID) {
 void ItemOnlineReward::ReleaseTwin(int ID) {
     ++DataManager::I().saveData.get_online_reward_counter_video;
     daily::OnlineRewardTaken(ID).Set(1);
-    GiveGift({currencyType, Value()}, kSource, false);
+    GiveGift(Gift(), kSource, false);
     MarkCollected();
 }
 

@@ -17,6 +17,7 @@ public:
 
     /// Coins and gems grow with the chapter reached.
     int Value() const;
+    Reward Gift() const { return {currencyType, Value()}; }
     void OnShow(ItemState state);
     void OnUpdate();
     void OnCollect(int ID);

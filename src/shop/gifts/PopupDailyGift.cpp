@@ -25,23 +25,12 @@ constexpr int kFirstHeroFragments = 2;
 constexpr int kLevelOfSales = 3;
 constexpr Color kCountdownColor = Color::Hex(0xffd23a);
 
-Reward RewardOf(const PopupDailyGift::DailyItem& item) {
-    switch (item.typeItem) {
-        case Type::GEM: return Reward::Gems(item.value);
-        case Type::COMMON_KEY: return {CurrencyType::KEY_COMMON, item.value};
-        case Type::EPIC_KEY: return {CurrencyType::KEY_EPIC, item.value};
-        case Type::HERO_0: return Reward::Fragments(0, kFirstHeroFragments);
-        case Type::STONE: return Reward::Stones(item.itemLevel, item.value);
-        default: return Reward::Coins(item.value);
-    }
-}
-
 void HandOut(const PopupDailyGift::DailyItem& item) {
     if (item.typeItem == Type::RANDOM_HERO) {
         DialogManager::Show(DialogIndex::PopupUnlock,
                             std::make_shared<PopupUnlockParams>(GameManager::I().RandomHeroUnlock()));
     } else {
-        ShowReward(RewardOf(item), "PopupDailyGift", true);
+        ShowReward(item.AsReward(), "PopupDailyGift", true);
     }
 }
 
@@ -53,13 +42,24 @@ void PopupDailyGift::DailyItem::describe(Schema<DailyItem>& schema) {
     VQ_FIELDS(typeItem, value, itemLevel);
 }
 
+Reward PopupDailyGift::DailyItem::AsReward() const {
+    switch (typeItem) {
+        case Type::GEM: return Reward::Gems(value);
+        case Type::COMMON_KEY: return {CurrencyType::KEY_COMMON, value};
+        case Type::EPIC_KEY: return {CurrencyType::KEY_EPIC, value};
+        case Type::HERO_0: return Reward::Fragments(0, kFirstHeroFragments);
+        case Type::STONE: return Reward::Stones(itemLevel, value);
+        default: return Reward::Coins(value);
+    }
+}
+
 void PopupDailyGift::describe(Schema<PopupDailyGift>& schema) {
     VQ_FIELDS(dailyItems, dailyItemUIs, spriteItem);
     VQ_HANDLERS(OnClaim, Back, OnShowCoinPacks, OnShowGemPacks);
 }
 
 Sprite PopupDailyGift::IconOf(const DailyItem& item) const {
-    return item.typeItem == Type::STONE ? RewardOf(item).Icon() : spriteItem.at(static_cast<size_t>(item.typeItem));
+    return item.typeItem == Type::STONE ? item.AsReward().Icon() : spriteItem.at(static_cast<size_t>(item.typeItem));
 }
 
 void PopupDailyGift::Show() {

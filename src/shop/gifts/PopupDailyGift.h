@@ -19,10 +19,14 @@ public:
         TypeItem typeItem = TypeItem::COIN;
         int value = 0;
         int itemLevel = 0;  ///< The grade of soul stones.
+
+        /// For every kind but a whole hero.
+        Reward AsReward() const;
     };
 
     static void describe(Schema<PopupDailyGift>& schema);
 
+    const std::vector<DailyItem>& Days() const { return dailyItems; }
     void Show();
     void OnClaim();
     /// Closes the page; after a claim a sale may follow.

@@ -18,13 +18,6 @@ using enum LuckyCardItem::STATE;
 constexpr float kRegretSeconds = 1.5f;
 constexpr float kLeaveSeconds = 0.1f;
 
-std::vector<Reward> DrawPrizes() {
-    const GameManager& game = GameManager::I();
-    const bool isFinal = game.isFinalBoss(CampaignSelection::LevelSelected());
-    return {Reward::Gems(isFinal ? 30 : 20), Reward::Stones(game.RandomStoneCommon(), isFinal ? 3 : 2),
-            Reward::Fragments(game.RandomHero(), isFinal ? 10 : 5)};
-}
-
 }  // namespace
 
 VQ_COMPONENT(PopupLuckyCard);
@@ -33,6 +26,13 @@ void PopupLuckyCard::describe(Schema<PopupLuckyCard>& schema) {
     schema.Base<Component>();
     VQ_FIELDS(cardItems, objHint, txtNote, btnClose, skeletonGraphic, animOpen);
     VQ_HANDLERS(OpenChest, OnClose);
+}
+
+std::vector<Reward> PopupLuckyCard::DrawPrizes() {
+    const GameManager& game = GameManager::I();
+    const bool isFinal = game.isFinalBoss(CampaignSelection::LevelSelected());
+    return {Reward::Gems(isFinal ? 30 : 20), Reward::Stones(game.RandomStoneCommon(), isFinal ? 3 : 2),
+            Reward::Fragments(game.RandomHero(), isFinal ? 10 : 5)};
 }
 
 void PopupLuckyCard::OnEnable() {

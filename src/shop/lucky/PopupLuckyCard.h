@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "shell/common/Reward.h"
 
 namespace vq {
 
@@ -14,6 +15,8 @@ class Text;
 class PopupLuckyCard : public Component {
 public:
     static void describe(Schema<PopupLuckyCard>& schema);
+    /// Gems, stones and fragments, for the selected level.
+    static std::vector<Reward> DrawPrizes();
 
     void OpenChest();
     void OnClose();
