@@ -2,6 +2,7 @@
 
 #include "data/player/DailyCounters.h"
 #include "data/time/TrueTime.h"
+#include "match/results/GrowthHints.h"
 #include "menus/campaign/CampaignRules.h"
 #include "tests/data/DataTest.h"
 
@@ -16,8 +17,8 @@ TEST_F(MenuRules, APendingWinIsCommittedOnce) {
     Data().SetStarLevel(14, 0, 3, 0);
     Data().CacheLevelWin({.level = 14, .map = 3, .isWin = true, .isStars = {true, true, false}});
 
-    CommitPendingWin();
-    CommitPendingWin();
+    CheckWinCache();
+    CheckWinCache();
 
     EXPECT_EQ(Data().StarReward(), 1);
     EXPECT_EQ(Data().GetStarLevel(14, 0, 3, 1), 1);
@@ -34,11 +35,11 @@ TEST_F(MenuRules, AHeroIsReadyWithBothThePriceAndTheFragments) {
     Data().saveData.diamond = 0;
     Data().saveData.zeni = prices.GetCostUpgrade(0).GetCoin().value;
     Data().AddFragment(0, prices.GetFragmentUpgrade(0) - 1 - Data().GetFragment(0), "test");
-    EXPECT_FALSE(IsAnyHeroReady());
+    EXPECT_FALSE(isTutorialShop());
     Data().AddFragment(0, 1, "test");
-    EXPECT_TRUE(IsAnyHeroReady());
+    EXPECT_TRUE(isTutorialShop());
     --Data().saveData.zeni;
-    EXPECT_FALSE(IsAnyHeroReady());
+    EXPECT_FALSE(isTutorialShop());
 }
 
 TEST_F(MenuRules, OnlyAPriceInGemsIsMetByGems) {
@@ -49,9 +50,9 @@ TEST_F(MenuRules, OnlyAPriceInGemsIsMetByGems) {
     }
     Data().saveData.zeni = 0;
     Data().saveData.diamond = cheapest - 1;
-    EXPECT_FALSE(IsAnyHeroReady());
+    EXPECT_FALSE(isTutorialShop() || AnyHeroCanGrow());
     ++Data().saveData.diamond;
-    EXPECT_TRUE(IsAnyHeroReady());
+    EXPECT_TRUE(isTutorialShop() && AnyHeroCanGrow());
 }
 
 TEST_F(MenuRules, GiftsWaitUntilOneRunsOutOrForPlayTime) {

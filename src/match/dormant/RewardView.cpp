@@ -53,7 +53,7 @@ VQ_COMPONENT(RewardView);
 void RewardView::describe(Schema<RewardView>& schema) {
     schema.Base<View>();
     VQ_FIELDS(objWin, objLose, LBL_REWARD, LBL_BONUS, txtX2, BTN_REBORN, BTN_REBORN_DIAMOND, BTN_CONTINUE, BTN_REMATCH,
-              BTN_X2, bonusWhenLose);
+              BTN_X2, bonusWhenLose, BTN_MAIN_MENU);
     VQ_HANDLERS(OnMainMenu, OnContinue, OnReplay, X2, OnReborn, OnRebornDiamond);
 }
 

@@ -33,6 +33,7 @@ private:
 
     Refs<Object> objWin, objLose;  ///< The two looks.
     Ref<Text> LBL_REWARD, LBL_BONUS, txtX2;
+    Ref<Object> BTN_MAIN_MENU;
     Ref<Object> BTN_REBORN_DIAMOND, BTN_CONTINUE, BTN_REMATCH, BTN_X2;
     Ref<Image> BTN_REBORN;
     int bonusWhenLose = 0;  ///< What a video pays after a loss.

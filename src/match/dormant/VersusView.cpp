@@ -32,7 +32,7 @@ void VersusView::describe(Schema<VersusView>& schema) {
     schema.Base<View>();
     VQ_FIELDS(txtTitleMode, stageName, txtMode, txtReward, fighterListContent, characterItem, txtSelectP1, txtSelectP2,
               imgButtonSelectP1, imgButtonSelectP2, skelButtonStart, animSelectBackground, animSeletHero, objSelectMode,
-              objModeActive, imgSelectBackgroundActive);
+              objModeActive, imgSelectBackgroundActive, btnSelectMode);
     VQ_HANDLERS(OnChangeDifficult, OnSelectDifficult, OnSelectBackground, OnChangeStage, OnP1ChooseDone, OnP2ChooseDone,
                 StartGame);
 }

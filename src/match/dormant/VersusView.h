@@ -45,6 +45,7 @@ private:
     Ref<Image> imgButtonSelectP1, imgButtonSelectP2;
     Ref<Image> skelButtonStart;
     Ref<ClipPlayer> animSelectBackground, animSeletHero;
+    Ref<Object> btnSelectMode;
     Ref<Object> objSelectMode;
     Refs<Object> objModeActive;
     Refs<Object> imgSelectBackgroundActive;

@@ -73,7 +73,9 @@ void BoosterDialog3vs3::ShowSlot(int slot, int hero) {
 
 void BoosterDialog3vs3::CheckPlay() {
     const Squad squad = Squad::Stored();
-    for (const Ref<SelectHeroItem>& tile : selectHeroItems) tile->SetSelected(squad.Has(tile->fighterIndex));
+    for (const Ref<SelectHeroItem>& tile : selectHeroItems) {
+squad.Has(tile->fighterIndex) ? tile->OnSelectedCard() : tile->UnSelectedCard();
+}
     btnPlay->image->sprite = squad.IsComplete() ? sprPlayNormal : sprPlayGray;
 }
 

@@ -16,7 +16,8 @@ public:
     void OnShow(Callback<SelectHeroItem&> whenClicked);
     void OnClick();
     bool isSelected() const { return objSelected->ActiveSelf(); }
-    void SetSelected(bool selected) { objSelected->SetActive(selected); }
+    void OnSelectedCard() { objSelected->SetActive(true); }
+    void UnSelectedCard() { objSelected->SetActive(false); }
 
     int fighterIndex = 0;
 

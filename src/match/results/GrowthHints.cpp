@@ -8,6 +8,13 @@ namespace vq {
 
 namespace {
 
+/// Only coins and gems count: a price in spin tickets is paid at the wheel.
+bool CanPay(const Cost& price) {
+    const DataManager& data = DataManager::I();
+    if (price.currencyType == CurrencyType::ZENIE) return data.zeni() >= price.value;
+    return price.currencyType == CurrencyType::GEM && data.diamond() >= price.value;
+}
+
 bool HasLevelUpToSpare(int hero) {
     const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
     const DataManager& data = DataManager::I();
@@ -17,29 +24,35 @@ bool HasLevelUpToSpare(int hero) {
 
 bool CanAffordUnlock(int hero) {
     const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
-    const DataManager& data = DataManager::I();
+    if (CanPay(prices.GetGemUnlock(hero))) return true;
     const Cost& fragments = prices.GetFragmentUnlock(hero);
-    return prices.GetGemUnlock(hero).value <= data.diamond() ||
-           (fragments.value <= data.GetFragment(hero) && fragments.LevelRequire <= GameManager::I().GetTotalLevel());
+    return DataManager::I().GetFragment(hero) >= fragments.value &&
+           GameManager::I().GetTotalLevel() >= fragments.LevelRequire;
+}
+
+bool AnyHeroCan(bool (*levelUp)(int hero)) {
+    for (int hero = 0; hero < Count(ConfigDataManager::configHeroData().records); ++hero) {
+        if (ConfigDataManager::Hero(hero).getUnlocked() ? levelUp(hero) : CanAffordUnlock(hero)) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 bool CanAffordLevelUp(int hero) {
     const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
-    const DataManager& data = DataManager::I();
     if (hero < 0 || !ConfigDataManager::Hero(hero).isShowUpgrade()) return false;
-    if (data.GetFragment(hero) < prices.GetFragmentUpgrade(hero)) return false;
-    const Cost& price = prices.GetCostUpgrade(hero).GetCoin();
-    return (price.currencyType == CurrencyType::ZENIE && data.zeni() >= price.value) ||
-           (price.currencyType == CurrencyType::GEM && data.diamond() >= price.value);
+    return InRange(prices.GetTrueLevel(hero), prices.upgradeCosts) &&
+           DataManager::I().GetFragment(hero) >= prices.GetFragmentUpgrade(hero) &&
+           CanPay(prices.GetCostUpgrade(hero).GetCoin());
+}
+
+bool isTutorialShop() {
+    return AnyHeroCan(CanAffordLevelUp);
 }
 
 bool AnyHeroCanGrow() {
-    for (int hero = 0; hero < Count(ConfigDataManager::configHeroData().records); ++hero) {
-        if (ConfigDataManager::Hero(hero).getUnlocked() ? HasLevelUpToSpare(hero) : CanAffordUnlock(hero)) return true;
-    }
-    return false;
+    return AnyHeroCan(HasLevelUpToSpare);
 }
 
 }  // namespace vq

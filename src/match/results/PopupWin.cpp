@@ -52,7 +52,7 @@ void PopupWin::describe(Schema<PopupWin>& schema) {
     schema.Base<ResultPopup>();
     VQ_FIELDS(anim, txtLevel, imgStarsWin, objStarsEarned, imgConditions, txtCoinReward, txtGemReward, imgCoin, imgGem,
               objGemReward, objHeroReward, starBar, btnX2, btnNoThank, txtNext, txtXCoin, objIconVideo,
-              objUpgradeHeroNote, tutorialView, tutorialGamePlay, tutorialTalent);
+              objUpgradeHeroNote, tutorialView, tutorialGamePlay, tutorialTalent, objx2Button, objUpgrade);
     VQ_HANDLERS(OnX2, OnNoThank, OnEventUpStarReward, OnHome, OnReplay, OnNext, OnUpgrade);
 }
 

@@ -60,6 +60,7 @@ private:
     Ref<RewardCard> objHeroReward;
     Ref<StarRewardBar> starBar;
     Ref<Button> btnX2, btnNoThank;
+    Ref<Object> objx2Button, objUpgrade;
     Ref<Text> txtNext;   ///< The multiplier.
     Ref<Text> txtXCoin;  ///< The coins that it gives.
     Ref<Object> objIconVideo;

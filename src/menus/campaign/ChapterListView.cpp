@@ -18,7 +18,7 @@ void ChapterListView::describe(Schema<ChapterListView>& schema) {
     schema.Base<View>();
     VQ_FIELDS(mapScrollItems, magnetic, txtChapterName, imgButtonEasy, imgButtonHard, spriteButtonDefault_Easy,
               spriteButtonSelect_Easy, spriteButtonDefault_Hard, spriteButtonSelect_Hard, spriteButtonLock_Hard,
-              objSelectEasy, objSelectHard, objLockHard);
+              objSelectEasy, objSelectHard, objLockHard, tfBack);
     VQ_HANDLERS(OnSelectDif, OnGotoMap);
 }
 

@@ -39,6 +39,7 @@ private:
     void OnSelectItem();
 
     Ref<Text> txtChapterName;
+    Ref<Object> tfBack;
     Ref<Image> imgButtonEasy;
     Ref<Image> imgButtonHard;
     Sprite spriteButtonDefault_Easy{"ui/button:quiet"};

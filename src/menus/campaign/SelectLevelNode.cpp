@@ -13,6 +13,8 @@ namespace vq {
 
 namespace {
 
+/// Not `GameManager::isLevelBoss`: after a tournament that calls every level a boss.
+constexpr int kLevelsPerBoss = 5;
 constexpr float kLastBossGrowth = 1.2f;
 
 }  // namespace
@@ -28,7 +30,7 @@ void SelectLevelNode::describe(Schema<SelectLevelNode>& schema) {
 void SelectLevelNode::Assign(int chapter, int level, int enemy) {
     levelId = level;
     charId = enemy;
-    isLevelBoss = GameManager::I().isLevelBoss(level);
+    isLevelBoss = (level + 1) % kLevelsPerBoss == 0;
     object().name = Format(isLevelBoss ? "Lv{0}_{1}_Boss" : "Lv{0}_{1}", level, enemy);
 
     const float size = !isLevelBoss ? 1 : level == kLevelsPerChapter - 1 ? boosSize * kLastBossGrowth : boosSize;

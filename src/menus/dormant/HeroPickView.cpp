@@ -20,7 +20,7 @@ namespace vq {
 void HeroPickView::describe(Schema<HeroPickView>& schema) {
     schema.Base<View>();
     VQ_FIELDS(fighterListContent, characterItem, fighterList, objSelectMode, P1Image, txtNameP1, txtMode,
-              difficultMarks);
+              difficultMarks, btnSelectMode, tfButtonBack);
 }
 
 void HeroPickView::Setup(std::shared_ptr<ViewParams> params) {

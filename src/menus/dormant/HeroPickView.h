@@ -46,6 +46,7 @@ private:
     Ref<HeroUIManager> P1Image;
     Ref<Text> txtNameP1;
     Ref<Text> txtMode;
+    Ref<Object> btnSelectMode, tfButtonBack;
     Refs<Object> difficultMarks;
 };
 

@@ -45,7 +45,7 @@ VQ_COMPONENT(SelectLevelView);
 
 void SelectLevelView::describe(Schema<SelectLevelView>& schema) {
     schema.Base<View>();
-    VQ_FIELDS(tfMap, topui, objShop, txtNameView, txtStarCollect, tutorialView);
+    VQ_FIELDS(tfMap, topui, objShop, txtNameView, txtStarCollect, tutorialView, tfButtonBack);
     VQ_HANDLERS(OnShopHero, OnSelectBackground);
 }
 

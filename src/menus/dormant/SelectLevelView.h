@@ -40,6 +40,7 @@ private:
     Ref<Object> tfMap;
     Ref<Object> topui;
     Ref<Object> objShop;
+    Ref<Object> tfButtonBack;
     Ref<Text> txtNameView;
     Ref<Text> txtStarCollect;
     Ref<TutorialView1> tutorialView;

@@ -5,7 +5,6 @@
 #include "data/match/GameManager.h"
 #include "data/player/DailyCounters.h"
 #include "data/player/DataManager.h"
-#include "data/tables/ConfigDataManager.h"
 #include "data/time/CurrentUser.h"
 #include "match/results/CampaignWin.h"
 #include "shop/gifts/GiftRules.h"
@@ -21,27 +20,6 @@ bool AnyBelow(int count, Test test) {
     return std::ranges::any_of(std::views::iota(0, count), test);
 }
 
-bool CanPay(const Cost& price) {
-    const DataManager& data = DataManager::I();
-    if (price.currencyType == CurrencyType::ZENIE) return data.zeni() >= price.value;
-    return price.currencyType == CurrencyType::GEM && data.diamond() >= price.value;
-}
-
-bool CanLevelUp(int hero) {
-    const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
-    if (!InRange(prices.GetTrueLevel(hero), prices.upgradeCosts)) return false;
-    return DataManager::I().GetFragment(hero) >= prices.GetFragmentUpgrade(hero) &&
-           CanPay(prices.GetCostUpgrade(hero).GetCoin());
-}
-
-bool CanUnlock(int hero) {
-    const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
-    if (CanPay(prices.GetGemUnlock(hero))) return true;
-    const Cost& fragments = prices.GetFragmentUnlock(hero);
-    return DataManager::I().GetFragment(hero) >= fragments.value &&
-           GameManager::I().GetTotalLevel() >= fragments.LevelRequire;
-}
-
 void StoreNewStars(DataManager& data, const WinCache& win) {
     int stars = data.StarReward();
     for (int star = 0; star < kStarsPerLevel; ++star) {
@@ -53,12 +31,6 @@ void StoreNewStars(DataManager& data, const WinCache& win) {
 }
 
 }  // namespace
-
-bool IsAnyHeroReady() {
-    return AnyBelow(Count(ConfigDataManager::configHeroData().records), [](int hero) {
-        return ConfigDataManager::Hero(hero).getUnlocked() ? CanLevelUp(hero) : CanUnlock(hero);
-    });
-}
 
 bool IsChestWaiting() {
     const DataManager& data = DataManager::I();
@@ -89,7 +61,7 @@ bool IsAnyComboPackOnSale() {
     return AnyBelow(kComboPacks, IsComboPackOnSale);
 }
 
-void CommitPendingWin() {
+void CheckWinCache() {
     DataManager& data = DataManager::I();
     const WinCache win = data.GetCacheLevelWin();
     if (!win.isWin) return;

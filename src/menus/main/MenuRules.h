@@ -5,8 +5,6 @@ namespace vq {
 
 inline constexpr int kStarterPack = 5;
 
-/// Some hero can be levelled up or unlocked with what the player holds.
-bool IsAnyHeroReady();
 bool IsChestWaiting();
 bool IsGiftWaiting();
 bool IsFreeSpinWaiting();
@@ -16,6 +14,6 @@ bool IsComboPackOnSale(int pack);
 bool IsAnyComboPackOnSale();
 
 /// Stores the stars and the progress of a win whose popup never closed. It pays no coins.
-void CommitPendingWin();
+void CheckWinCache();
 
 }  // namespace vq

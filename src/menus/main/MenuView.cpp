@@ -3,6 +3,7 @@
 #include "data/dormant/SaveGameManager.h"
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
+#include "match/results/GrowthHints.h"
 #include "data/time/DateTimeHelper.h"
 #include "heroes/missions/DailyTaskPanel.h"
 #include "match/guides/TutorialView1.h"
@@ -51,7 +52,7 @@ VQ_COMPONENT(MenuView);
 
 void MenuView::describe(Schema<MenuView>& schema) {
     schema.Base<View>();
-    VQ_FIELDS(heroUI, summary, imgTalent, objSaleHero, objStarterPack, OBJ_DAILY_TASK_PANEL);
+    VQ_FIELDS(heroUI, summary, imgTalent, objSaleHero, objStarterPack, OBJ_DAILY_TASK_PANEL, tfShop, tfSetting);
     VQ_FIELDS(objChestNote, objOnlineRewardNote, objTalentNote, objUpgradeHeroNote, objSpinNote, OBJ_DAILY_TASK_NOTE);
     VQ_FIELDS(objBattlePass, objBattlePassNote, skgBattlePass, imgBattlePassProgress, txtBattlePassProgress,
               txtBattlePassTarget);
@@ -87,12 +88,12 @@ void MenuView::Update() {
 
 void MenuView::Setup(std::shared_ptr<ViewParams> params) {
     View::Setup(std::move(params));
-    SaveGameManager::I().Load(true, true);
     GameManager::I().SetPlayer(GameManager::I().cachePlayerStory());
+    SaveGameManager::I().Load(true, true);
     DataManager::I().CheckResetNewDay();
     SetUpMissions();
     ShowGuidesAndLoginGift();
-    CommitPendingWin();
+    CheckWinCache();
     imgTalent->grey = !IsOpen(Feature::Talents);
     CheckBattlePass();
 }
@@ -111,7 +112,7 @@ void MenuView::OnMissionsChanged() {
 void MenuView::ShowGuidesAndLoginGift() {
     const DataManager& data = DataManager::I();
     tutorialKey->OnShow();
-    if (IsAnyHeroReady()) tutorialView->OnShow();
+    if (isTutorialShop()) tutorialView->OnShow();
     if (!tutorialView->isTutorialRunning && !data.isCollectDailyGift()) {
         DialogManager::Show(DialogIndex::OnlineAndFreeDialog, std::make_shared<OnlineParams>(OnlineTab::DAILY));
     }
@@ -160,7 +161,7 @@ void MenuView::OnRefreshItem() {
     SetActive(objChestNote, IsChestWaiting());
     SetActive(objOnlineRewardNote, IsGiftWaiting());
     SetActive(objSpinNote, IsFreeSpinWaiting());
-    SetActive(objUpgradeHeroNote, IsAnyHeroReady());
+    SetActive(objUpgradeHeroNote, isTutorialShop());
     ShowTalentNote();
 }
 

@@ -66,6 +66,7 @@ private:
     Ref<HeroUIManager> heroUI;
     Ref<MenuSummary> summary;
     Ref<Image> imgTalent;
+    Ref<Object> tfShop, tfSetting;
     Ref<Object> objSaleHero;
     Ref<Object> objStarterPack;
 

@@ -16,7 +16,7 @@ VQ_COMPONENT(TopUIMenu);
 
 void TopUIMenu::describe(Schema<TopUIMenu>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(txtCoin, txtGem, txtTicket, txtTicketSpin, vtCoin, vtGem, vtTicket, vtDogtag, objX2);
+    VQ_FIELDS(txtCoin, txtGem, txtTicket, txtTicketSpin, vtCoin, vtGem, vtTicket, vtDogtag, objX2, tfCoin);
     VQ_HANDLERS(OnShowCoinPacks, OnShowGemPacks, OnShowTicket, OnShowTicketSpin);
 }
 

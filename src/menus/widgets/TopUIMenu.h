@@ -30,6 +30,7 @@ private:
     Ref<Text> txtTicket;  ///< Energy.
     Ref<Text> txtTicketSpin;
     Ref<Object> vtCoin;
+    Ref<Object> tfCoin;  ///< The whole coin counter.
     Ref<Object> vtGem;
     Ref<Object> vtTicket;  ///< Spin tickets.
     Ref<Object> vtDogtag;  ///< Energy.

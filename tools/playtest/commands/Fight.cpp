@@ -6,6 +6,7 @@
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
 #include "match/battle/InGameManager.h"
+#include "match/prefight/Squad.h"
 #include "shell/veils/GlobalGUI.h"
 #include "shell/views/ViewManager.h"
 #include "tools/playtest/PlayJson.h"
@@ -42,6 +43,15 @@ void Select(GameMode mode, int chapter, int level, int enemy) {
     GameManager::I().npc = enemy;
 }
 
+/// Fills the squad's empty slots, with heroes that the player does not own if need be.
+void CompleteSquad() {
+    Squad squad = Squad::Stored();
+    for (const int hero : Squad::Candidates()) {
+        if (!squad.Has(hero)) squad.Toggle(hero);
+    }
+    squad.Store();
+}
+
 void SelectBattle(Arguments& arguments) {
     if (arguments.Take("tournament")) {
         const TournamentData& bracket = DataManager::I().tournamentData;
@@ -57,6 +67,7 @@ void SelectBattle(Arguments& arguments) {
     Select(GameMode::MODE_3VS3, chapter, kLevelsPerChapter - 1, first);
     GameManager::I().npc2 = second;
     GameManager::I().npc3 = third;
+    CompleteSquad();
 }
 
 }  // namespace
