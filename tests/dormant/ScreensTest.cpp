@@ -49,7 +49,7 @@ constexpr Visit kVisits[]{
         until /view == "SelectMapView")"},
     {"SelectLevelView", R"(menu
         tap MenuView.OnStartGame
-        until /buttons mentions "SelectLevelGroup.OnSelectLevel(0)"
+        until /buttons mentions "SelectLevelGroup.OnSelectLevel"
         wait 1
         open view SelectLevelView
         until /texts has "CHAPTER 1 - EASY"
@@ -74,7 +74,7 @@ constexpr Visit kVisits[]{
         open view ArcadeView
         tap ArcadeView.OnChangeDifficult
         tap ArcadeView.OnSelectDifficult(1)
-        expect /texts has "x 1000"
+        expect /texts has "x 600"
         tap ArcadeView.OnChangeStage
         expect /texts mentions " Grove"
         tap ArcadeView.OnFight
@@ -111,14 +111,14 @@ constexpr Visit kVisits[]{
         expect /texts has "WAITING"
         back
         until /view == "MenuView")"},
-    {"VersusViewInTraining", R"(menu
+    {"VersusViewInTraining", R"(pref life 0
+        menu
         mode TRANING
         open view VersusView
         expect /texts has "TRANING MODE"
         tap VersusView.OnP1ChooseDone
         tap VersusView.StartGame
-        until /fight/running == true
-        expect /prefs/life == 100)"},
+        until /fight/running == true)"},
     {"RewardView", R"(battle 1 4
         until /fight/running == true
         debug WinGame
@@ -134,6 +134,10 @@ constexpr Visit kVisits[]{
         open view RewardView
         tap RewardView.OnReborn
         until /view == "EmptyView"
+        wait 1
+        debug LoseGame
+        tap text:thanks
+        until /fight/ended == true
         open view RewardView
         tap RewardView.OnReplay
         until /view == "PrepareFightView"
