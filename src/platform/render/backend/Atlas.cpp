@@ -5,9 +5,10 @@
 namespace vq {
 namespace {
 
-constexpr int kSinglesBudgetInScreens = 7;
+constexpr int kSinglesBudgetInScreens = 5;
 /// A full page gives up its stamps in this order of frames undrawn.
 constexpr std::array kIdleFrames{600, 240, 90, 30, 1};
+constexpr int kIdleFramesOfEffects = 1800;
 
 void Upload(Stamp& stamp, SDL_Texture* texture, SDL_Point at, const Bitmap& bitmap) {
     const SDL_Rect cell{at.x, at.y, bitmap.width, bitmap.height};
@@ -31,7 +32,7 @@ void Atlas::Attach(SDL_Renderer* device) {
 
 void Atlas::BeginFrame(Vec2 screenSize) {
     ++frame;
-    pageSide = screenSize.y > 1200 ? 4096 : screenSize.y > 800 ? 3072 : 2560;
+    pageSide = screenSize.y > 1200 ? 4096 : 3072;
     singlesBudget = std::size_t(screenSize.x * screenSize.y) * sizeof(Pixel) * kSinglesBudgetInScreens;
     EvictSingles(singlesBudget);
 }
@@ -43,7 +44,7 @@ void Atlas::Place(Stamp& stamp, Raster raster) {
     stamp.patches = std::move(raster.patches);
     const Bitmap& bitmap = raster.bitmap;
     const bool large =
-        Count(bitmap.pixels) > pageSide * pageSide / 60 || bitmap.width > pageSide / 2 || bitmap.height > pageSide / 4;
+        Count(bitmap.pixels) > pageSide * pageSide / 72 || bitmap.width > pageSide / 2 || bitmap.height > pageSide / 4;
     large ? PlaceAlone(stamp, bitmap) : PlaceOnPage(stamp, bitmap);
 }
 
@@ -81,11 +82,13 @@ void Atlas::PlaceOnPage(Stamp& stamp, const Bitmap& bitmap) {
     // A fighter's parts or a label's glyphs that are strewn over two pages take a call each, so old stamps go first.
     if (TryPages(stamp, bitmap)) return;
     for (const int idleFrames : kIdleFrames) {
-        EvictTenants(idleFrames);
+        EvictTenants(idleFrames, kIdleFramesOfEffects);
         if (TryPages(stamp, bitmap)) return;
     }
     // A page that is too cut up for a long or tall stamp still has room for the small ones.
     if (!pages.empty() && std::max(bitmap.width, bitmap.height) > pageSide / 16) return PlaceAlone(stamp, bitmap);
+    EvictTenants(1, 1);
+    if (TryPages(stamp, bitmap)) return;
     pages.push_back({NewTexture(pageSide, pageSide), ShelfPacker(pageSide)});
     TryPages(stamp, bitmap);
 }
@@ -101,9 +104,9 @@ bool Atlas::TryPages(Stamp& stamp, const Bitmap& bitmap) {
     return false;
 }
 
-void Atlas::EvictTenants(int idleFrames) {
+void Atlas::EvictTenants(int idleFrames, int idleFramesOfEffects) {
     std::erase_if(tenants, [&](const Tenant& tenant) {
-        if (frame - tenant.stamp->lastFrame <= idleFrames) return false;
+        if (frame - tenant.stamp->lastFrame <= (tenant.stamp->recurs ? idleFramesOfEffects : idleFrames)) return false;
         tenant.stamp->texture = nullptr;
         tenant.page->packer.Free(tenant.cell);
         return true;

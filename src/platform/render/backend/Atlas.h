@@ -19,6 +19,7 @@ struct Stamp {
     Vec2 textureScale;  ///< With the offset, turns the drawing's coordinates into the texture's.
     Vec2 textureOffset;
     bool plain = false;          ///< All white, so that it can be drawn without its texture.
+    bool recurs = false;         ///< Of an effect, which is seen only now and then, and so is kept for longer.
     std::int64_t lastFrame = 0;  ///< When it was last drawn.
 };
 
@@ -61,7 +62,7 @@ private:
     void PlaceAlone(Stamp& stamp, const Bitmap& bitmap);
     void PlaceOnPage(Stamp& stamp, const Bitmap& bitmap);
     bool TryPages(Stamp& stamp, const Bitmap& bitmap);
-    void EvictTenants(int idleFrames);
+    void EvictTenants(int idleFrames, int idleFramesOfEffects);
     void EvictSingles(std::size_t keptBytes);
     std::size_t SingleBytes() const;
 

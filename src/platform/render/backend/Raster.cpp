@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <future>
 
 #include "platform/render/Picture.h"
@@ -94,7 +95,9 @@ void PaintRows(const Picture& picture, bool grey, Bitmap& bitmap, int firstRow, 
 }
 
 Bitmap Paint(const Picture& picture, int width, int height, bool grey) {
-    Bitmap bitmap(width, height);
+    Bitmap bitmap;
+    bitmap.pixels.reserve(std::size_t(width + 2) * (height + 2));  // With room for the border.
+    bitmap.Resize(width, height);
     const int strips = std::clamp(width * height / kStripPixels + 1, 1, std::min(kMostStrips, height));
     const auto paint = [&](int strip) {
         const int first = height * strip / strips;
@@ -107,21 +110,28 @@ Bitmap Paint(const Picture& picture, int width, int height, bool grey) {
     return bitmap;
 }
 
-/// `part` may reach one pixel beyond each edge, where the result is clear or repeats the edge.
-Bitmap Cut(const Bitmap& whole, SDL_Rect part, bool repeatEdges) {
-    Bitmap cut(part.w, part.h);
-    const int left = std::max(part.x, 0);
-    const int width = std::min(part.x + part.w, whole.width) - left;
+/// In place, as is the border, since a backdrop's bitmap is several megabytes.
+void Crop(Bitmap& bitmap, SDL_Rect part) {
     for (int y = 0; y < part.h; ++y) {
-        const int sourceY = std::clamp(part.y + y, 0, whole.height - 1);
-        if (!repeatEdges && sourceY != part.y + y) continue;
-        const std::span source(&whole.At(left, sourceY), width);
-        std::ranges::copy(source, &cut.At(left - part.x, y));
-        if (!repeatEdges) continue;
-        cut.At(0, y) = source.front();
-        cut.At(part.w - 1, y) = source.back();
+        std::memmove(&bitmap.pixels[std::size_t(y) * part.w], &bitmap.At(part.x, part.y + y), part.w * sizeof(Pixel));
     }
-    return cut;
+    bitmap.Resize(part.w, part.h);
+}
+
+/// One pixel all round, which is clear or repeats the edge.
+void AddBorder(Bitmap& bitmap, bool repeatEdges) {
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    bitmap.Resize(width + 2, height + 2);
+    for (int y = height; y > 0; --y) {
+        std::memmove(&bitmap.At(1, y), &bitmap.pixels[std::size_t(y - 1) * width], width * sizeof(Pixel));
+        bitmap.At(0, y) = repeatEdges ? bitmap.At(1, y) : Pixel{};
+        bitmap.At(width + 1, y) = repeatEdges ? bitmap.At(width, y) : Pixel{};
+    }
+    for (int x = 0; x < bitmap.width; ++x) {
+        bitmap.At(x, 0) = repeatEdges ? bitmap.At(x, 1) : Pixel{};
+        bitmap.At(x, height + 1) = repeatEdges ? bitmap.At(x, height) : Pixel{};
+    }
 }
 
 Rect Share(const Bitmap& bitmap, SDL_Rect part) {
@@ -133,17 +143,18 @@ Rect Share(const Bitmap& bitmap, SDL_Rect part) {
 }  // namespace
 
 Raster Rasterise(const Picture& picture, int width, int height, bool grey) {
-    const Bitmap whole = Paint(picture, width, height, grey);
+    Bitmap whole = Paint(picture, width, height, grey);
     Raster raster;
     SDL_Rect used{};
     for (const Run& run : FindRuns(whole)) {
         raster.patches.push_back({Share(whole, run.cells), run.cover == Cover::Opaque});
         SDL_UnionRect(&used, &run.cells, &used);
     }
-    used = {used.x - 1, used.y - 1, used.w + 2, used.h + 2};
+    raster.area = Share(whole, {used.x - 1, used.y - 1, used.w + 2, used.h + 2});
+    Crop(whole, used);
     // Tiles must meet without a seam, while a frame that leans needs a soft edge.
-    raster.bitmap = Cut(whole, used, !picture.IsSliced());
-    raster.area = Share(whole, used);
+    AddBorder(whole, !picture.IsSliced());
+    raster.bitmap = std::move(whole);
     return raster;
 }
 

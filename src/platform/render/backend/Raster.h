@@ -21,6 +21,13 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height) {}
 
+    /// Leaves the pixels where they are in memory.
+    void Resize(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        pixels.resize(std::size_t(width) * height);
+    }
+
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 

@@ -131,6 +131,7 @@ StampCache::Version& StampCache::Request(Entry& entry, int level, bool grey, boo
     if (version == entry.versions.end()) version = entry.versions.insert(version, {level, grey});
     if (version->stamp.texture || version->job.valid()) return *version;
 
+    version->stamp.recurs = entry.picture->FixedScale() > 0;
     const Vec2 size = SizeAt(*entry.picture, level);
     const int width = std::max(ToInt(size.x + 0.5f), 1);
     const int height = std::max(ToInt(size.y + 0.5f), 1);
