@@ -3,6 +3,7 @@
 #include "data/tables/ConfigDataManager.h"
 #include "platform/scene/Schema.h"
 #include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/Wardrobe.h"
 
 namespace vq {
 
@@ -10,7 +11,7 @@ VQ_COMPONENT(HeroUIManager);
 
 void HeroUIManager::describe(Schema<HeroUIManager>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(skeleton, animHero);
+    VQ_FIELDS(skeleton, animHero, headroom);
 }
 
 void HeroUIManager::OnShow(int hero, bool) {
@@ -23,6 +24,14 @@ void HeroUIManager::OnShowRank(int hero, int rank) {
     skeleton->animation.clear();
     skeleton->Initialize();
     skeleton->SetAnimation(0, animHero, true);
+    if (headroom > 0) FitHeadroom();
+}
+
+void HeroUIManager::FitHeadroom() {
+    const std::optional<Figure> figure = skeleton->Shown();
+    if (!figure) return;
+    const float scale = headroom / std::max(headroom, skeleton->Pieces()->Bounds(*figure).max.y);
+    skeleton->object().scale = {scale, scale};
 }
 
 void HeroUIManager::OnShowRankMax(int hero) {

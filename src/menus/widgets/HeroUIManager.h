@@ -24,6 +24,10 @@ public:
 
     Ref<Skeleton> skeleton;
     std::string animHero = "animation";
+    float headroom = 0;  ///< A figure that stands taller than this, wings and all, is shrunk to it. 0 for no limit.
+
+private:
+    void FitHeadroom();
 };
 
 }  // namespace vq

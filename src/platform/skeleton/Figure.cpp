@@ -113,4 +113,13 @@ Affine Figure::PieceFrame(const Rig::Slot& slot) const {
     return frame;
 }
 
+Rect Enclosing(Rect all, const Rect& box, const Affine& frame) {
+    for (const Vec2 corner : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+        const Vec2 point = frame * corner;
+        all.min = {std::min(all.min.x, point.x), std::min(all.min.y, point.y)};
+        all.max = {std::max(all.max.x, point.x), std::max(all.max.y, point.y)};
+    }
+    return all;
+}
+
 }  // namespace vq

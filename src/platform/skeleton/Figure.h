@@ -46,4 +46,7 @@ private:
     Affine whole;
 };
 
+/// `all`, grown to take in a piece's `box` as its `frame` places it.
+Rect Enclosing(Rect all, const Rect& box, const Affine& frame);
+
 }  // namespace vq

@@ -38,14 +38,7 @@ std::string Shapes(const std::string& svg, int serial) {
 /// A view of the same shape, and no smaller, around all the pieces.
 Rect Grown(Rect view, const std::vector<PlacedPiece>& pieces) {
     Rect all{view.Centre(), view.Centre()};
-    for (const PlacedPiece& piece : pieces) {
-        const Rect box = Picture(piece.svg).Bounds();
-        for (const Vec2 corner : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
-            const Vec2 point = piece.frame * corner;
-            all.min = {std::min(all.min.x, point.x), std::min(all.min.y, point.y)};
-            all.max = {std::max(all.max.x, point.x), std::max(all.max.y, point.y)};
-        }
-    }
+    for (const PlacedPiece& piece : pieces) all = Enclosing(all, Picture(piece.svg).Bounds(), piece.frame);
     const float growth = std::max({1.0f, all.Size().x / view.Size().x, all.Size().y / view.Size().y});
     return Rect::Around(all.Centre(), view.Size() * growth);
 }

@@ -28,6 +28,15 @@ void Wardrobe::Draw(const Painter& painter, const Figure& figure, const Paint& p
     }
 }
 
+Rect Wardrobe::Bounds(const Figure& figure) const {
+    Rect all;
+    for (int i = 0; i < Count(sprites); ++i) {
+        const Rig::Slot& slot = rig->slots[i];
+        if (!sprites[i].empty()) all = Enclosing(all, sprites[i][figure.Variant(slot)].Bounds(), figure.PieceFrame(slot));
+    }
+    return all;
+}
+
 std::vector<Sprite> Wardrobe::All() const {
     std::vector<Sprite> all{streak};
     for (const std::vector<Sprite>& variants : sprites) all.insert(all.end(), variants.begin(), variants.end());

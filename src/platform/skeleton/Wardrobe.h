@@ -12,6 +12,8 @@ public:
 
     /// `flash` is added to each piece as light.
     void Draw(const Painter& painter, const Figure& figure, const Paint& paint, Color flash = {0, 0, 0, 0}) const;
+    /// The box around the pieces and the figure's origin.
+    Rect Bounds(const Figure& figure) const;
     const Sprite& Streak() const { return streak; }
     /// Every picture that the skin can show.
     std::vector<Sprite> All() const;
