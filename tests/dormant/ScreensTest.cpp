@@ -135,6 +135,7 @@ constexpr Visit kVisits[]{
         tap RewardView.OnReborn
         until /view == "EmptyView"
         wait 1
+        until /fight/running == true
         debug LoseGame
         tap text:thanks
         until /fight/ended == true
@@ -259,12 +260,14 @@ protected:
 };
 
 TEST_P(DormantScreen, WorksToItsResult) {
-    for (const char* line : {"pref trove.first 1", "pref isCollectDailyGift 1", "pref campaign.target.level 3"}) Run(line);
+    for (const char* line : {"pref trove.first 1", "pref isCollectDailyGift 1", "pref campaign.target.level 3"})
+        Run(line);
     std::istringstream script(GetParam().script);
     for (std::string line; std::getline(script >> std::ws, line);) ASSERT_NO_THROW(Run(line)) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, DormantScreen, testing::ValuesIn(kVisits), [](const auto& visit) { return visit.param.name; });
+INSTANTIATE_TEST_SUITE_P(All, DormantScreen, testing::ValuesIn(kVisits),
+                         [](const auto& visit) { return visit.param.name; });
 
 }  // namespace
 }  // namespace vq
