@@ -48,6 +48,11 @@ void Open(benchmark::State& state, const std::string& what) {
     }
 }
 
+/// One older screen has a template but no place in the pool, so nothing can open it.
+std::string_view PooledName(ViewIndex view) {
+    return view == ViewIndex::UnlockFighterView ? "" : EnumName(view);
+}
+
 template <class Index, class TemplateOf>
 void RegisterOpenings(std::string_view kind, TemplateOf templateOf) {
     for (int number = 0; number < detail::kEnumeratorCount; ++number) {
@@ -67,7 +72,7 @@ int main(int argc, char** argv) {
     vq::UseOneWarmHeap();
     {
         const vq::Host host({.loadsScene = false});
-        vq::RegisterOpenings<vq::ViewIndex>("view", vq::EnumName<vq::ViewIndex>);
+        vq::RegisterOpenings<vq::ViewIndex>("view", vq::PooledName);
         vq::RegisterOpenings<vq::DialogIndex>("dialog", vq::TemplateName);
     }
     benchmark::Initialize(&argc, argv);
