@@ -103,7 +103,8 @@ TEST_F(Wheel, TheFreeSpinAfterALossPaysItsTopmostTileOnce) {
     PopupFreeSpin* offer = LoseUntilOffered();
     ASSERT_TRUE(offer);
     Play({"ads skip", "tap PopupFreeSpin.OnSpineVideo", "wait 3", R"(expect /texts has "0/5")", "ads reward",
-          "tap PopupFreeSpin.OnSpineVideo", "until /prefs/remaining.freespin == 1", "back", "wait 5.7"});
+          "tap PopupFreeSpin.OnSpineVideo", "until /prefs/remaining.freespin == 1", "back",
+          "tap PopupFreeSpin.OnBack within 0", "wait 5.7"});
     const auto height = [](const Ref<CardItem2>& tile) { return tile->object().Position().y; };
     const Reward shown = *std::ranges::max(offer->cardItem, {}, height)->object().Get<RewardCard>().reward;
     const int before = Held(shown);
@@ -118,6 +119,15 @@ TEST_F(Wheel, TheFreeSpinRefusesItsVideoWhileItCloses) {
     offer->OnSpineVideo();
     Play({"wait 8", R"(expect /active has "PopupLose")"});
     EXPECT_EQ(Prefs().GetInt("remaining.freespin"), 0);
+}
+
+TEST_F(Wheel, TheFreeSpinEndsWithTheDaysFifthVideoAndIsBackTheNextDay) {
+    Play({"pref remaining.freespin 4"});
+    ASSERT_TRUE(LoseUntilOffered());
+    Play({"tap PopupFreeSpin.OnSpineVideo", R"(until /texts has "5/5")", "wait 15"});
+    EXPECT_FALSE(LoseUntilOffered());
+    Play({"restart +25", "tap BootGameManager.btnPlay", "until /prefs/remaining.freespin == 0"});
+    EXPECT_TRUE(LoseUntilOffered());
 }
 
 TEST_F(Wheel, TheSaleDrawOpensEachOfItsOffers) {

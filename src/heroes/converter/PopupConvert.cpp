@@ -12,6 +12,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/common/Prompts.h"
 #include "shell/common/TabStrip.h"
 #include "shell/services/AdsManager.h"
@@ -36,8 +37,9 @@ VQ_COMPONENT(PopupConvert);
 void PopupConvert::describe(Schema<PopupConvert>& schema) {
     schema.Base<BaseDialog>();
     VQ_FIELDS(cardHero, cardConvert1, cardConvert2, btnBack, btnConvertGold, btnConvertVideo, txtNote, txtCoinConvert);
-    VQ_FIELDS(txtTitle, tabs, toggles, nameTab, objFragment, mergeSplit, tutorialView);
-    VQ_HANDLERS(OnSelectCardConvert, OnSelectCard, OnConvertGold, OnConvertVideo, OnBack);
+    VQ_FIELDS(txtTitle, tfBack, tabs, toggles, nameTab, objFragment, mergeSplit, tutorialView);
+    VQ_HANDLERS(OnSelectCardConvert, OnSelectCard, OnConvertGold, OnConvertVideo, OnShowCoinPacks, OnShowGemPacks,
+                OnBack);
 }
 
 int& PopupConvert::idTab() {
@@ -172,6 +174,14 @@ void PopupConvert::OnConvertSuccess() {
     DataManager::I().AddFragment(cardConvert1->ID(), -kGiven, kSource);
     DataManager::I().UpdateDailyMission(TypeMission::CONVERT_CARD, 1);
     ShowReward(HeroFragmentDialogParams(cardConvert2->ID(), kReceived, kSource));
+}
+
+void PopupConvert::OnShowCoinPacks() {
+    OpenShop(ShopPanel::COINS);
+}
+
+void PopupConvert::OnShowGemPacks() {
+    OpenShop(ShopPanel::GEMS);
 }
 
 }  // namespace vq

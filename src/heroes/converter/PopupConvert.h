@@ -34,6 +34,8 @@ public:
     void OnSelectCard(int hero);
     void OnConvertGold();
     void OnConvertVideo();
+    void OnShowCoinPacks();
+    void OnShowGemPacks();
     void OnBack() { object().SetActive(false); }
 
 private:
@@ -52,6 +54,7 @@ private:
     Ref<CardConvert> cardConvert1;  ///< Gives.
     Ref<CardConvert> cardConvert2;  ///< Receives.
     Ref<Button> btnBack;
+    Ref<Object> tfBack;
     Ref<Button> btnConvertGold;
     Ref<Button> btnConvertVideo;
     Ref<Text> txtNote;

@@ -43,7 +43,7 @@ void BattlePassView::describe(Schema<BattlePassView>& schema) {
     schema.Base<View>();
     VQ_FIELDS(spriteGifts, giftNodes, battlePassNodes, txtTargetCurrentNode, txtCurrentNodeProgress);
     VQ_FIELDS(imgCurrentNodeProgress, rtfProgress, rtfBGProgress, tfNextNode, txtTimer, scrollbar, btnBuyPass);
-    VQ_FIELDS(objPopupBuySkip, objPopupGoGetMedal, objPopupBuySuccessed, entrance);
+    VQ_FIELDS(objPopupBuySkip, objPopupGoGetMedal, objPopupBuySuccessed, tfBack, entrance);
     VQ_HANDLERS(OnBuyPass, OnBuySuccessed, ShowBuySkip, OnBuySkipPass, ShowGoGetMedal, OnGoGetMedal, OnClosePanel);
 }
 

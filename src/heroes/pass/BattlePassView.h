@@ -53,6 +53,7 @@ private:
     Ref<Text> txtTimer;
     Ref<ScrollView> scrollbar;
     Ref<Button> btnBuyPass;
+    Ref<Object> tfBack;
     Ref<Object> objPopupBuySkip;
     Ref<Object> objPopupGoGetMedal;
     Ref<Object> objPopupBuySuccessed;

@@ -30,7 +30,7 @@ void ChestLook::describe(Schema<ChestLook>& schema) {
 void PopupShowReward::describe(Schema<PopupShowReward>& schema) {
     schema.Base<BaseDialog>();
     VQ_FIELDS(stage, chest, imgChestClosed, imgChestOpen, cardItem, btnNextCard, btnClose, btnVideoAds, imgButtonVideo,
-              btnNoThanks, txtTapTap, objItemsRemaining, txtItemsRemaining, objAllReward, cardsItem2);
+              btnNoThanks, txtNoThanks, txtTapTap, objItemsRemaining, txtItemsRemaining, objAllReward, cardsItem2);
     VQ_HANDLERS(OnChestBurst, RevealNext, OnNextCard, OnVideoAds, OnNoThanks);
 }
 
@@ -105,7 +105,7 @@ Sequence PopupShowReward::HintLater() {
 Sequence PopupShowReward::OfferVideo() {
     SetActive(btnVideoAds, true);
     co_await Seconds(kNoThanksDelay);
-    SetActive(btnNoThanks, true);
+    SetActive(txtNoThanks, true);
 }
 
 void PopupShowReward::OnVideoAds() {
@@ -115,7 +115,7 @@ void PopupShowReward::OnVideoAds() {
 
 void PopupShowReward::OnVideoClosed(bool isRewarded) {
     if (!std::exchange(isWatching, false)) return;
-    if (!isRewarded) return SetActive(btnNoThanks, true);
+    if (!isRewarded) return SetActive(txtNoThanks, true);
     const CardData copied = listCardData[Random().Range(0, Count(listCardData))];
     // The bonus is drawn like any other card, which spends the first-card rule, before it becomes the copy.
     listCardData.emplace_back() = copied;
@@ -135,7 +135,7 @@ void PopupShowReward::EndOffer() {
     isOffering = false;
     isShowVideoAds = true;
     SetActive(btnVideoAds, false);
-    SetActive(btnNoThanks, false);
+    SetActive(txtNoThanks, false);
 }
 
 void PopupShowReward::OpenAllReward() {

@@ -63,6 +63,7 @@ private:
     Ref<Button> btnVideoAds;
     Ref<Image> imgButtonVideo;  ///< Grey while there is no video.
     Ref<Button> btnNoThanks;
+    Ref<Text> txtNoThanks;
     Ref<Object> txtTapTap;
     Ref<Object> objItemsRemaining;
     Ref<Text> txtItemsRemaining;

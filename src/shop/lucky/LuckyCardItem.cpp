@@ -15,13 +15,15 @@ namespace vq {
 
 VQ_COMPONENT(LuckyCardItem);
 
-void LuckyCardItem::describe(Schema<LuckyCardItem>& schema) {
+namespace lucky {
+
+void CardItem::describe(Schema<CardItem>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(face, btnFree, btnVideoAds, objBest, objLock, objTick);
+    VQ_FIELDS(face, btnCard, btnFree, btnVideoAds, objBest, objLock, objTick);
     VQ_HANDLERS(OnTap);
 }
 
-void LuckyCardItem::Deal(const Reward& dealt) {
+void CardItem::Deal(const Reward& dealt) {
     prize = dealt;
     face->Show(prize);
     SetActive(face->progress, false);
@@ -29,15 +31,16 @@ void LuckyCardItem::Deal(const Reward& dealt) {
     SetState(state);
 }
 
-void LuckyCardItem::SetState(STATE next) {
+void CardItem::SetState(STATE next) {
     state = next;
+    btnCard->interactable = state == STATE::FREE || state == STATE::LOCKED_VIDEO;
     SetActive(btnFree, state == STATE::FREE);
     SetActive(btnVideoAds, state == STATE::LOCKED_VIDEO);
     objLock->SetActive(state == STATE::UNLOCKED || state == STATE::UNLOCKED_2);
     objTick->SetActive(state == STATE::UNLOCKED);
 }
 
-void LuckyCardItem::OnTap() {
+void CardItem::OnTap() {
     if (state == STATE::FREE) return Open();
     if (state != STATE::LOCKED_VIDEO) return;
     const auto onClosed = [this](bool isRewarded) {
@@ -46,12 +49,12 @@ void LuckyCardItem::OnTap() {
     AdsManager::I().ShowRewardBasedVideo("Lucky_Card", {this, onClosed});
 }
 
-void LuckyCardItem::Open() {
+void CardItem::Open() {
     if (prize.kind == CurrencyType::FRAGMENT) {
         const auto params = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount, false);
         if (BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, params)) {
             reveal->onClose.Clear();
-            reveal->onClose.SubscribeOnce(this, &LuckyCardItem::OnOpened);
+            reveal->onClose.SubscribeOnce(this, &CardItem::OnOpened);
         }
         return;
     }
@@ -60,9 +63,10 @@ void LuckyCardItem::Open() {
     OnOpened();
 }
 
-void LuckyCardItem::OnOpened() {
+void CardItem::OnOpened() {
     SetState(STATE::UNLOCKED);
     onOpened();
 }
 
+}  // namespace lucky
 }  // namespace vq

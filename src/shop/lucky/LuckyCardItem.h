@@ -9,8 +9,10 @@ namespace vq {
 class Button;
 class PrizeFace;
 
+namespace lucky {
+
 /// One card of the lucky pick. Its prize can be seen from the start.
-class LuckyCardItem : public Component {
+class CardItem : public Component {
 public:
     enum class STATE {
         FREE,
@@ -19,7 +21,7 @@ public:
         UNLOCKED_2,  ///< Left behind at the close.
     };
 
-    static void describe(Schema<LuckyCardItem>& schema);
+    static void describe(Schema<CardItem>& schema);
 
     void Deal(const Reward& dealt);
     STATE State() const { return state; }
@@ -33,6 +35,7 @@ private:
     void OnOpened();
 
     Ref<PrizeFace> face;
+    Ref<Button> btnCard;  ///< The card itself does what its button does.
     Ref<Button> btnFree;
     Ref<Button> btnVideoAds;
     Ref<Object> objBest;  ///< On the hero's card.
@@ -41,5 +44,10 @@ private:
     STATE state = STATE::FREE;
     Reward prize;
 };
+
+}  // namespace lucky
+
+/// Its name in templates, where a plain `CardItem` is the card of a chest.
+class LuckyCardItem : public lucky::CardItem {};
 
 }  // namespace vq

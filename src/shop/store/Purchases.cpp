@@ -13,10 +13,10 @@ std::string ChapterPackKey(int chapter) {
     return "buy_pack_chap" + std::to_string(chapter);
 }
 
-BaseDialog* Take(std::string_view key, int mark, BuyPackDialogParams pack) {
+void Take(std::string_view key, int mark, BuyPackDialogParams pack) {
     CountOffer();
     Prefs().SetInt(key, mark);
-    return ShowPack(std::move(pack));
+    ShowPack(std::move(pack));
 }
 
 }  // namespace
@@ -31,9 +31,8 @@ bool IsChapterPackTaken(int chapter) {
     return Prefs().GetInt(ChapterPackKey(chapter)) != 0;
 }
 
-BaseDialog* TakeChapterPack(int chapter, std::string location) {
-    if (IsChapterPackTaken(chapter)) return nullptr;
-    return Take(ChapterPackKey(chapter), 1, BuyPackDialogParams::OnGetPackKey(std::move(location), chapter));
+void TakeChapterPack(int chapter, std::string location) {
+    Take(ChapterPackKey(chapter), 1, BuyPackDialogParams::OnGetPackKey(std::move(location), chapter));
 }
 
 int SupplyPacksTaken() {
@@ -44,20 +43,17 @@ std::string SupplyPackTitle() {
     return Format("{0} {1}", Localize("Pack.SupplyPack"), std::clamp(SupplyPacksTaken(), 0, kSupplyPacks - 1) + 1);
 }
 
-BaseDialog* TakeSupplyPack(std::string location) {
+void TakeSupplyPack(std::string location) {
     const int step = SupplyPacksTaken();
-    if (step >= kSupplyPacks) return nullptr;
-    return Take(GameManager::kSupplyPacksBoughtKey, step + 1,
-                BuyPackDialogParams::OnGetPackGem(std::move(location), step));
+    Take(GameManager::kSupplyPacksBoughtKey, step + 1, BuyPackDialogParams::OnGetPackGem(std::move(location), step));
 }
 
 bool IsRemoveAdsTaken() {
     return Prefs().GetInt(GameManager::kRemoveAdsBoughtKey) == 1;
 }
 
-BaseDialog* TakeRemoveAdsPack(std::string location) {
-    if (IsRemoveAdsTaken()) return nullptr;
-    return Take(GameManager::kRemoveAdsBoughtKey, 1, BuyPackDialogParams::OnGetPackRemoveAds(std::move(location)));
+void TakeRemoveAdsPack(std::string location) {
+    Take(GameManager::kRemoveAdsBoughtKey, 1, BuyPackDialogParams::OnGetPackRemoveAds(std::move(location)));
 }
 
 }  // namespace vq

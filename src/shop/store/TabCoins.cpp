@@ -23,7 +23,9 @@ constexpr int kCoinsPerTicket = 8000;
 constexpr const char* kSource = "TabCoins";
 
 void CloseAllDialogs() {
-    for (int left = Count(DialogManager::I().Stack()); left > 0; --left) DialogManager::Hide(DialogManager::ShownDialog());
+    // One more than there are: the booster's purchase brings the pre-fight dialog back as it closes.
+    for (int left = Count(DialogManager::I().Stack()) + 1; left > 0; --left)
+        DialogManager::Hide(DialogManager::ShownDialog());
 }
 
 }  // namespace

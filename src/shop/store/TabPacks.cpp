@@ -83,12 +83,15 @@ void TabPacks::OnBuyPackKey(int chapter) {
 
 void TabPacks::OnBuyPackGem() {
     AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
+    if (SupplyPacksTaken() >= kSupplyPacks) return;
     TakeSupplyPack(kSource);
     ShowOtherPacks();
 }
 
 void TabPacks::OnBuyPackRemoveAds() {
-    if (TakeRemoveAdsPack(kSource)) AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
+    if (IsRemoveAdsTaken()) return;
+    AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
+    TakeRemoveAdsPack(kSource);
     ShowOtherPacks();
 }
 

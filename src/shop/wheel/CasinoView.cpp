@@ -128,14 +128,14 @@ void CasinoView::UpdateUI() {
     const bool isVideoDue = !AreVideosUsedUp() && !CurrentUser::main()._FreeSpinVideoSchedule.IsCounDown();
     objVideoReady->SetActive(isVideoDue);
     SetActive(videoWait, !isVideoDue);
-    imgVideo->grey = IsBusy() || !AdsManager::I().IsVideoReady();
+    for (const Ref<Button>& button : spinButtons) button->image->grey = IsBusy();
+    if (!AdsManager::I().IsVideoReady()) imgVideo->grey = true;
     txtRemaining->SetText(Format("{0}/{1}", daily::VideoSpins().Get(), kVideoSpinsADay));
 
     const bool isFreeSpinDue = daily::FreeWheelSpin().Get() == 0;
     objFree->SetActive(isFreeSpinDue);
     SetActive(freeWait, !isFreeSpinDue);
 
-    for (const Ref<Button>& button : spinButtons) button->interactable = !IsBusy();
     objBusy->SetActive(IsBusy());
 }
 

@@ -52,8 +52,8 @@ private:
     Ref<Object> wheelGroup;
     Vec2 placeWithoutHero;
     Ref<FeaturedHero> featured;
-    Refs<Button> spinButtons;
-    Ref<Object> objBusy;  ///< Covers the currency bar, whose shop has ways off this screen.
+    Refs<Button> spinButtons;  ///< Grey while their handlers refuse.
+    Ref<Object> objBusy;       ///< Covers the currency bar, whose shop has ways off this screen.
     Ref<Text> txtCoinSpin;
     Ref<Text> txtGemSpin;
     Ref<Image> imgVideo;

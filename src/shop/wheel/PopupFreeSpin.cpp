@@ -7,6 +7,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
+#include "platform/ui/Image.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/common/BackKeyRule.h"
 #include "shell/dialogs/DialogManager.h"
@@ -37,7 +38,7 @@ void PopupFreeSpin::describe(Schema<PopupFreeSpin>& schema) {
 void PopupFreeSpin::OnEnable() {
     stage = Stage::Offered;
     SetActive(btnVideo, true);
-    btnVideo->interactable = btnClose->interactable = true;
+    btnVideo->interactable = true;
     for (int i = 0; i < Count(configHero); ++i) {
         RewardConfig& slot = configHero[i];
         slot.OnHero();
@@ -63,7 +64,8 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
     if (!isRewarded) return;
     daily::FreeSpinsAfterFights().Add(1);
     ShowRemaining();
-    btnVideo->interactable = btnClose->interactable = false;
+    btnVideo->interactable = false;
+    btnClose->image->grey = true;
     const int segment = DrawSegment(configHero);
     const RewardConfig& slot = configHero[segment];
     wheel->Spin(segment, {slot.currencyType, slot.amount, slot.idHero}, kSource, {this, &PopupFreeSpin::Pay});
@@ -72,7 +74,7 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
 void PopupFreeSpin::Pay(Reward prize) {
     stage = Stage::Rewarded;
     SetActive(btnVideo, false);
-    btnClose->interactable = true;
+    btnClose->image->grey = false;
     After(kStayAfterPrize, [this] { OnBack(); });
     if (prize.kind != CurrencyType::FRAGMENT) {
         ShowReward(prize, kSource, true);
