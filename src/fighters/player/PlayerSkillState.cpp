@@ -6,6 +6,7 @@
 #include "match/hud/InGameGUI.h"
 #include "match/hud/InputManager.h"
 #include "match/hud/InputNote.h"
+#include "shell/services/TrackingManager.h"
 #include "skills/camera/CameraFxHandle.h"
 
 namespace vq {
@@ -56,6 +57,12 @@ void PlayerSkillState::OnLaunch() {
 
 void PlayerSkillState::OnContest(bool running) {
     SetActive(InGameGUI::I().pushBtn, running && !TutorialFlags::isTutorial());
+}
+
+bool PlayerSkillState::Pushes() {
+    if (!HeroSkillState::Pushes()) return false;
+    TrackingManager::I().TrackEvent("PUSH_BTN");
+    return true;
 }
 
 void PlayerSkillState::CloseStage() {

@@ -28,6 +28,7 @@ protected:
     void OnFlashed() override;
     void OnLaunch() override;
     void OnContest(bool running) override;
+    bool Pushes() override;
     void Act() override;
 
 private:

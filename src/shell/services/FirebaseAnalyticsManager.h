@@ -25,6 +25,8 @@ public:
     Sequence OnStartFB();
 
     void LogEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
+    void LogTexts(std::string_view name,
+                  std::initializer_list<std::pair<std::string_view, std::string_view>> parameters);
     void OnSetProperty(std::string_view key, std::string_view value);
 
     /// Implausibly large sums of coins and gems are not reported.
@@ -44,8 +46,6 @@ public:
 
 private:
     void Initialize();
-    void LogTexts(std::string_view name,
-                  std::initializer_list<std::pair<std::string_view, std::string_view>> parameters);
     void LogCurrency(std::string_view name, std::string_view itemsID, std::string_view value, std::string_view action,
                      std::string_view location);
     void LogFight(std::string_view name, std::string_view level, std::string_view status,
