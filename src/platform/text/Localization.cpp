@@ -1,6 +1,7 @@
 #include "platform/text/Localization.h"
 
 #include "platform/core/Shared.h"
+#include "platform/core/Strings.h"
 #include "platform/resources/Content.h"
 #include "platform/text/Csv.h"
 
@@ -31,8 +32,10 @@ void Localization::SetLanguage(std::string_view language) {
     onLanguageChanged();
 }
 
+// The table writes a line break as \n.
 std::string Localization::Get(std::string_view key) const {
-    if (const auto found = texts.find(key); found != texts.end()) return found->second[current];
+    if (const auto found = texts.find(key); found != texts.end())
+        return ReplaceAll(found->second[current], "\\n", "\n");
     LogFault("{} has no key \"{}\"", kTable, key);
     return std::string(key);
 }
