@@ -4,7 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND NOT VELQUOR_FUZZ)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess)
@@ -33,4 +33,15 @@ if(VELQUOR_SANITIZE)
     target_compile_options(velquor_options INTERFACE
         -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(velquor_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(VELQUOR_FUZZ)
+    target_compile_options(velquor_options INTERFACE
+        -fsanitize=fuzzer-no-link -fsanitize-coverage-allowlist=${PROJECT_SOURCE_DIR}/tools/fuzz/traced.txt)
+endif()
+if(VELQUOR_FUZZ AND NOT VELQUOR_SANITIZE)
+    # The checks that cost next to nothing. VELQUOR_SANITIZE adds the rest, at a fraction of the speed.
+    set(checks -fsanitize=signed-integer-overflow,integer-divide-by-zero,float-cast-overflow,bounds,shift)
+    target_compile_options(velquor_options INTERFACE ${checks} -fno-sanitize-recover=all)
+    target_link_options(velquor_options INTERFACE ${checks})
 endif()

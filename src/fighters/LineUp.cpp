@@ -17,10 +17,6 @@ namespace {
 constexpr float kFallSeconds = 1.0f;
 constexpr float kArrivalSeconds = 0.4f;
 
-bool IsTeamBattle() {
-    return GameManager::I().gameMode == GameMode::MODE_3VS3;
-}
-
 /// Ordinary enemies wear their chapter's rank.
 ERank BadgeRank(const BaseCharInfo& slot) {
     if (slot.isHero) return ConfigDataManager::Hero(slot.charId).getRank();

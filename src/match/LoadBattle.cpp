@@ -9,7 +9,7 @@ namespace vq {
 VQ_COMPONENT(LoadBattle);
 
 void LoadBattle::EnterBattle(Action callback) {
-    const bool isSquadFight = GameManager::I().gameMode == GameMode::MODE_3VS3;
+    const bool isSquadFight = IsTeamBattle();
     LoadScene(isSquadFight ? SceneIndex::Battle3vs3 : SceneIndex::Battle, std::move(callback));
 }
 

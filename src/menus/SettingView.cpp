@@ -7,6 +7,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/language/Languages.h"
 
@@ -49,26 +50,26 @@ void SettingView::ShowLanguage() {
 
 void SettingView::OnSoundChange(bool shownOn) {
     DataManager::I().SetIsSoundOn(!shownOn);
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     ShowSwitches();
 }
 
 void SettingView::OnMusicChange(bool shownOn) {
     AudioManager& audio = AudioManager::I();
-    audio.PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DataManager::I().SetIsMusicOn(!shownOn);
     shownOn ? audio.StopMusic() : audio.PlayMusic(MusicIndex::MENU);
     ShowSwitches();
 }
 
 void SettingView::OnVibrateChange(bool shownOn) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DataManager::I().SetIsVibrateOn(!shownOn);
     ShowSwitches();
 }
 
 void SettingView::OnNotificationChange(bool shownOn) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     GameNotificationsManager::I().SetEnableNotification(!shownOn);
     ShowSwitches();
 }
@@ -83,13 +84,12 @@ void SettingView::OnSelectLang(int id) {
 }
 
 void SettingView::OnFB() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     Shared<WebPages>().Open(kSocialPage);
 }
 
 void SettingView::OnClose() {
-    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    DialogManager::Hide();
+    BackOutOfDialog();
 }
 
 }  // namespace vq

@@ -66,10 +66,6 @@ void LoadTutorial() {
     GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::Tutorial);
 }
 
-void LoadMainScene() {
-    GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
-}
-
 }  // namespace
 
 VQ_COMPONENT(BootGameManager);

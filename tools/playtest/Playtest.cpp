@@ -2,7 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include <ranges>
 #include <sstream>
 
 #include "platform/core/Strings.h"
@@ -18,7 +17,9 @@ template <class Entry>
 const Entry& Lookup(const std::map<std::string, Entry, std::less<>>& table, std::string_view name, const char* kind) {
     const auto found = table.find(name);
     if (found == table.end()) {
-        FailCommand("there is no {} \"{}\"; there are: {}", kind, name, fmt::join(std::views::keys(table), ", "));
+        std::vector<std::string_view> names;
+        for (const auto& entry : table) names.push_back(entry.first);
+        FailCommand("there is no {} \"{}\"; there are: {}", kind, name, fmt::join(names, ", "));
     }
     return found->second;
 }

@@ -1,7 +1,6 @@
 #include "tools/playtest/Target.h"
 
-#include <ranges>
-
+#include "platform/core/Reversed.h"
 #include "platform/core/Strings.h"
 #include "platform/input/TouchControls.h"
 #include "platform/text/Format.h"
@@ -86,7 +85,7 @@ Vec2 Target::WaitFor(Playtest& game, float seconds) const {
 std::optional<Vec2> Target::Reach(std::string& obstacle) const {
     const std::vector<Object*> matches = Matches();
     obstacle = matches.empty() ? WhyNoMatch() : "";
-    for (const Object* match : matches | std::views::reverse) {
+    for (const Object* match : Reversed(matches)) {
         const std::string reason = ObstacleTo(*match);
         if (reason.empty()) return CentreOf(*match);
         if (obstacle.size() < 500) obstacle += fmt::format("\n    {}: {}", match->Path(), reason);

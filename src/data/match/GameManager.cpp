@@ -147,4 +147,8 @@ bool GameManager::isHasX2Gem() const {
     return false;
 }
 
+bool IsTeamBattle() {
+    return GameManager::I().gameMode == GameMode::MODE_3VS3;
+}
+
 }  // namespace vq

@@ -111,4 +111,7 @@ private:
     std::shared_ptr<ViewParams> viewParams;
 };
 
+/// Whether the match is three against three.
+bool IsTeamBattle();
+
 }  // namespace vq

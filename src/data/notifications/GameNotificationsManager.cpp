@@ -75,7 +75,7 @@ PendingNotification& GameNotificationsManager::ScheduleNotification(Notification
     }
     // The service keeps one notification per id, and so must the list, or a cancelled one would come back.
     TakePending(notification.id);
-    return PendingNotifications.emplace_back(std::move(notification));
+    return PendingNotifications.emplace_back(PendingNotification{std::move(notification)});
 }
 
 std::optional<PendingNotification> GameNotificationsManager::TakePending(std::optional<int> id) {
@@ -145,7 +145,7 @@ void GameNotificationsManager::OnForegrounding() {
     for (const Notification& saved : ReadSaved()) {
         if (saved.deliveryTime <= ThisDevice().Now()) continue;
         if (!clearing) {
-            PendingNotifications.emplace_back(saved);
+            PendingNotifications.push_back({saved});
         } else if (Has(OperatingMode::RescheduleAfterClearing)) {
             ScheduleNotification(saved).Reschedule = true;
         }

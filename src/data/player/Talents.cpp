@@ -39,6 +39,7 @@ int CountGrantingLevels() {
 
 std::vector<TalentDataNode> TalentData::AllLocked() {
     std::vector<TalentDataNode> nodes;
+    nodes.reserve(kTalentCount);
     for (int i = 0; i < kTalentCount; ++i) nodes.push_back({static_cast<ETalent>(i)});
     return nodes;
 }

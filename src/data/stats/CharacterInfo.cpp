@@ -45,7 +45,8 @@ int CampaignHp(int base) {
 
     const GameManager& match = GameManager::I();
     const float start = match.isLevelBoss(CampaignSelection::LevelSelected()) ? 0.3f : 0.15f;
-    const float rate = start + float(level / 5) * (CampaignSelection::MapSelected() < 2 ? 0.1f : 0.2f);
+    const int fives = level / 5;
+    const float rate = start + float(fives) * (CampaignSelection::MapSelected() < 2 ? 0.1f : 0.2f);
     const int hp = std::max(kLeastEnemyHp, SaturatingAdd(base, ToInt(rate * float(std::int64_t{base} * level))));
     return match.IsHardLevel() || match.dif() != 0 ? SaturatingAdd(hp, hp) : hp;
 }

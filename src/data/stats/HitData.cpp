@@ -34,7 +34,8 @@ int TournamentDamage(const HitData& hit) {
 
 int CampaignDamage(int dame) {
     const int level = CampaignSelection::TotalLevelSelected();
-    const float rate = 0.15f + float(level / 5) * 0.02f;
+    const int fives = level / 5;
+    const float rate = 0.15f + float(fives) * 0.02f;
     const std::int64_t damage = SaturatingAdd(dame, ToInt(rate * float(std::int64_t{level} * dame)));
     if (GameManager::I().IsHardLevel()) return Saturated(damage * kRiggedLevelFactor);
     return Saturated(GameManager::I().dif() != 0 ? damage * kHardTrackFactor : damage);

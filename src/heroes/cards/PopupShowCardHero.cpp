@@ -63,7 +63,7 @@ Sequence PopupShowCardHero::WaitTaptap() {
 }
 
 void PopupShowCardHero::OnX2() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     btnVideoX2->interactable = false;
     SetClosable(false);
     SetActive(objTaptap, false);

@@ -42,7 +42,7 @@ void ItemStone::OnReset() {
 }
 
 void ItemStone::OnClickButton() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     MergeSplitStone::OnSelected()(ID);
 }
 

@@ -108,7 +108,7 @@ std::string_view MergeSplitStone::Refusal() const {
 
 void MergeSplitStone::Work() {
     if (const std::string_view refusal = Refusal(); !refusal.empty()) {
-        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        PlayClick();
         ShowMessage(Localize(refusal));
         return;
     }

@@ -118,7 +118,7 @@ void PopupConvert::OnSelectCard(int hero) {
     for (int i = 0; i < Count(cardHero); ++i) cardHero[i]->OnSelect(i == hero);
     (isCardConvertTarget ? cardConvert2 : cardConvert1)->OnShowData(hero);
     OnRefreshItem();
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
 }
 
 void PopupConvert::OnRefreshItem() {
@@ -152,7 +152,7 @@ bool PopupConvert::HasFragments() const {
 }
 
 void PopupConvert::OnConvertGold() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     // This is the guide's last step. It ends even on a refusal, since the back key may have skipped a slot.
     const bool isFree = tutorialView->Advance();
     if (!AreSlotsFilled() || !(isFree || HasCoins()) || !HasFragments()) return;

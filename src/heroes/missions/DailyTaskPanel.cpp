@@ -154,7 +154,7 @@ void DailyTaskPanel::OnClaim(int row) {
     // A second tap finds the panel on its way out.
     View* menu = ViewManager::I().CurrentView();
     if (StateOf(mission) == MissionState::Claimed || !menu || !menu->CloseOpenPanel()) return;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     GoToMission(mission.eView);
 }
 

@@ -26,10 +26,6 @@ constexpr int kSkipGems = 200;
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr float kBarSeconds = 0.9f;
 
-void Click() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
-}
-
 void OpenDailyMissions() {
     ViewManager::SwitchView(ViewIndex::MenuView, {},
                             {&ViewManager::I(), [] { SendToCurrentScreen("OnDailyMission"); }});
@@ -76,7 +72,7 @@ bool BattlePassView::CloseOpenPanel() {
 }
 
 void BattlePassView::OnClosePanel() {
-    Click();
+    PlayClick();
     CloseOpenPanel();
 }
 
@@ -144,7 +140,7 @@ void BattlePassView::ShowEndTime() {
 }
 
 void BattlePassView::OnClaimGift(int id, bool isPass) {
-    Click();
+    PlayClick();
     if (isPass) {
         DataManager::I().ClaimBattlePass(id);
     } else {
@@ -155,7 +151,7 @@ void BattlePassView::OnClaimGift(int id, bool isPass) {
 }
 
 void BattlePassView::OnBuyPass() {
-    Click();
+    PlayClick();
     OnShowBuyPass();
 }
 
@@ -178,7 +174,7 @@ void BattlePassView::OnBuySkipPass() {
 }
 
 void BattlePassView::OnGoGetMedal(bool ok) {
-    Click();
+    PlayClick();
     objPopupGoGetMedal->SetActive(false);
     if (ok) BehindVeil({this, OpenDailyMissions});
 }

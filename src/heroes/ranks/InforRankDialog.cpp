@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "shell/Params.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace vq {
@@ -87,13 +88,12 @@ void InforRankDialog::OnGoTo(int index) {
 }
 
 void InforRankDialog::Page(int step) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     OnGoTo(index_start + step);
 }
 
 void InforRankDialog::OnBack() {
-    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    DialogManager::Hide();
+    BackOutOfDialog();
 }
 
 }  // namespace vq

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "shell/Params.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace vq {
@@ -73,12 +74,13 @@ void PopupRankup::WalkOut() {
 void PopupRankup::OnShowTextPriceColor() {
     ShowPrice(*txtGemRequire, CurrencyType::GEM, RankUpGems(IDHero));
     // The shop, opened over this dialog, sells stones too.
-    SetActive(objUP, ShowStones(ConfigDataManager::Hero(IDHero), *imgStoneRequire, *imgProgressStone, *txtStoneRequire));
+    SetActive(objUP,
+              ShowStones(ConfigDataManager::Hero(IDHero), *imgStoneRequire, *imgProgressStone, *txtStoneRequire));
 }
 
 void PopupRankup::OnRankup() {
     if (const auto refusal = TryRankUp(IDHero)) {
-        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        PlayClick();
         return ExplainRefusal(IDHero, *refusal);
     }
     DialogManager::Hide(this);
@@ -86,8 +88,7 @@ void PopupRankup::OnRankup() {
 }
 
 void PopupRankup::OnBack() {
-    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    DialogManager::Hide();
+    BackOutOfDialog();
 }
 
 }  // namespace vq

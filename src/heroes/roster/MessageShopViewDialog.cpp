@@ -54,8 +54,7 @@ void MessageShopViewDialog::OnOpenConvert() {
 }
 
 void MessageShopViewDialog::OnBack() {
-    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    DialogManager::Hide();
+    BackOutOfDialog();
 }
 
 }  // namespace vq

@@ -138,13 +138,13 @@ void ShopView::RefuseLevelUp(const Refusal& refusal) {
 }
 
 void ShopView::OnRankup() {
-    Play(MenuSoundIndex::CLICK);
+    PlayClick();
     BaseDialog* dialog = DialogManager::Show(DialogIndex::PopupRankup, std::make_shared<PopupRankupParams>(Selected()));
     if (dialog) dialog->onClose.SubscribeOnce(this, &ShopView::Refresh);
 }
 
 void ShopView::OnShowInfoRank() {
-    Play(MenuSoundIndex::CLICK);
+    PlayClick();
     DialogManager::Show(DialogIndex::PopupInforRank, std::make_shared<InforRankParams>(Selected()));
 }
 

@@ -71,7 +71,7 @@ void PopupTalent::OnDisable() {
 }
 
 void PopupTalent::Close() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (!isSpin) object().SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "shell/SROptions.h"
 #include "shell/SceneIndex.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
 #include "shell/veils/GlobalGUI.h"
 #include "shell/views/ViewManager.h"
@@ -25,10 +26,6 @@
 
 namespace vq {
 namespace {
-
-bool IsTeamBattle() {
-    return GameManager::I().gameMode == GameMode::MODE_3VS3;
-}
 
 template <class Control>
 Control& CreateFighter(const Prefab& prefab, std::vector<int> team, bool isHero, const Object& mark) {
@@ -149,7 +146,7 @@ void InGameManager::BattleEnd(bool isWin) {
 }
 
 void InGameManager::ChangeScene() {
-    GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
+    LoadMainScene();
 }
 
 void InGameManager::ForfeitTournament() {

@@ -24,7 +24,7 @@ bool PauseView::PreWalkIn() {
 
 void PauseView::OnResume() {
     if (std::exchange(answered, true)) return;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     Time().scale = 1;
     if (InGameManager* battle = InGameManager::Find()) battle->OnResume();
     ViewManager::BackEmptyWithView(ViewIndex::EmptyView);
@@ -32,7 +32,7 @@ void PauseView::OnResume() {
 
 void PauseView::OnHelp() {
     if (answered) return;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     ViewManager::SwitchView(ViewIndex::HelpView);
 }
 

@@ -2,6 +2,7 @@
 
 #include "match/guides/TutorialView1.h"
 #include "platform/scene/Schema.h"
+#include "shell/audio/AudioManager.h"
 
 namespace vq {
 
@@ -13,7 +14,7 @@ void PopupLose3vs3::describe(Schema<PopupLose3vs3>& schema) {
 
 void PopupLose3vs3::OnUpgrade() {
     if (!tutorialView->Advance()) return TakeBreakAndLeaveFor(ViewIndex::ShopView);
-    Click();
+    PlayClick();
     LeaveFor(ViewIndex::ShopView);
 }
 

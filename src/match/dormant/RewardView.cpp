@@ -35,10 +35,6 @@ void CountWinForRating() {
     data.SaveGameData();
 }
 
-void ReloadMainScene() {
-    GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
-}
-
 ViewIndex OnwardView() {
     if (TutorialFlags::isTutorial()) return ViewIndex::SelectMapView;
     const GameMode mode = GameManager::I().gameMode;
@@ -96,7 +92,7 @@ void RewardView::ShowButtons() {
 }
 
 bool RewardView::OnClaim() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (std::exchange(changeScene, true)) return false;
     DataManager::I().AddZeni(reward + bonus, kSource);
     AdsManager::I().ShowIS();
@@ -106,20 +102,20 @@ bool RewardView::OnClaim() {
 void RewardView::OnMainMenu() {
     if (!OnClaim()) return;
     GameManager::I().ClearToMenu();
-    ReloadMainScene();
+    LoadMainScene();
 }
 
 void RewardView::OnContinue() {
     if (!OnClaim()) return;
     GameManager::I().ClearToMenu(OnwardView(), nullptr);
-    ReloadMainScene();
+    LoadMainScene();
 }
 
 void RewardView::OnReplay() {
     if (!OnClaim()) return;
     GameManager& match = GameManager::I();
     match.gameMode == GameMode::VERSUS ? match.ResetVernusMatch() : match.ResetNewMatch();
-    ReloadMainScene();
+    LoadMainScene();
 }
 
 void RewardView::X2() {

@@ -83,7 +83,7 @@ void VersusView::GoTo(Step next) {
 }
 
 void VersusView::OnP1ChooseDone() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     GoTo(step == Step::SideOne ? Step::SideTwo : Step::SideOne);
     p2Choose = step == Step::SideTwo && IsTraining();
 }
@@ -111,7 +111,7 @@ void VersusView::OnShowReward() {
 }
 
 void VersusView::OnSelectBackground(int index) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     GameManager::I().map = currentMap = index;
     ShowOnly(imgSelectBackgroundActive, index);
     stageName->SetKey(ConfigDataManager::configBattleMap().records.at(index).name);
@@ -123,7 +123,7 @@ void VersusView::OnChangeStage() {
 
 void VersusView::StartGame() {
     if (!p2Choose) return;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (IsTraining()) return GameManager::I().OnPlay();
     DialogManager::Show(DialogIndex::BoosterDialog);
 }

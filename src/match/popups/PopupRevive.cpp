@@ -22,10 +22,6 @@ constexpr float kRefusalAfterSeconds = 3;
 constexpr float kBaseShare = 0.3f;
 constexpr Color kTooDear{1, 0.29f, 0.29f};
 
-void Click() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
-}
-
 bool CanPay() {
     return DataManager::I().diamond() >= PopupRevive::kGemPrice;
 }
@@ -82,26 +78,26 @@ void PopupRevive::Update() {
 }
 
 void PopupRevive::OnFree() {
-    Click();
+    PlayClick();
     Revive();
 }
 
 void PopupRevive::OnFreeRevival() {
-    Click();
+    PlayClick();
     if (isPause || DataManager::I().saveData.freeRevival <= 0) return;
     DataManager::I().SpendFreeRevival(kSource);
     Revive();
 }
 
 void PopupRevive::OnGem() {
-    Click();
+    PlayClick();
     if (isPause || !CanPay()) return;
     DataManager::I().SpendDiamond(kGemPrice, kSource);
     Revive();
 }
 
 void PopupRevive::OnVideo() {
-    Click();
+    PlayClick();
     if (std::exchange(isPause, true)) return;
     AdsManager::I().ShowRewardBasedVideo(kSource, {this, &PopupRevive::OnVideoClosed});
 }
@@ -112,7 +108,7 @@ void PopupRevive::OnVideoClosed(bool isRewarded) {
 }
 
 void PopupRevive::OnNoThank() {
-    Click();
+    PlayClick();
     GiveUp();
 }
 

@@ -105,7 +105,7 @@ void BoosterDialog::PreviewRound() {
 
 void BoosterDialog::OnNext() {
     tutorialView->Advance();
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (!TakeFee()) return;
     DialogManager::Hide(this);
     if (!Route()) return GameManager::I().OnPlay();

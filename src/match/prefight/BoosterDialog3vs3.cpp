@@ -74,8 +74,8 @@ void BoosterDialog3vs3::ShowSlot(int slot, int hero) {
 void BoosterDialog3vs3::CheckPlay() {
     const Squad squad = Squad::Stored();
     for (const Ref<SelectHeroItem>& tile : selectHeroItems) {
-squad.Has(tile->fighterIndex) ? tile->OnSelectedCard() : tile->UnSelectedCard();
-}
+        squad.Has(tile->fighterIndex) ? tile->OnSelectedCard() : tile->UnSelectedCard();
+    }
     btnPlay->image->sprite = squad.IsComplete() ? sprPlayNormal : sprPlayGray;
 }
 
@@ -118,7 +118,7 @@ bool BoosterDialog3vs3::CanFight() {
 }
 
 void BoosterDialog3vs3::OnNext() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (!CanFight() || !TakeTicket()) return;
     DialogManager::Hide(this);
     GameManager& match = GameManager::I();

@@ -29,10 +29,6 @@ constexpr int kOffersFromLevel = 6;
 constexpr int kRiggedLevel = 1;
 constexpr int kLevelThatBeatsTheRig = 2;
 
-bool Is3vs3() {
-    return GameManager::I().gameMode == GameMode::MODE_3VS3;
-}
-
 }  // namespace
 
 VQ_COMPONENT(PopupLose);
@@ -73,7 +69,7 @@ void PopupLose::ReportLevelLost() {
 
 void PopupLose::ReportLoss() const {
     ReportLevelLost();
-    if (Is3vs3()) FirebaseAnalyticsManager::I().winrate_3v3(ToText(CampaignSelection::MapSelected()), "lose", "");
+    if (IsTeamBattle()) FirebaseAnalyticsManager::I().winrate_3v3(ToText(CampaignSelection::MapSelected()), "lose", "");
 }
 
 bool PopupLose::IsReadyForOffers() const {
@@ -89,18 +85,18 @@ void PopupLose::CountLoss() {
 }
 
 void PopupLose::OnHome() {
-    if (Is3vs3()) return TakeBreakAndLeaveFor(ViewIndex::ArenaView, std::make_shared<ArenaParams>(true));
+    if (IsTeamBattle()) return TakeBreakAndLeaveFor(ViewIndex::ArenaView, std::make_shared<ArenaParams>(true));
     TakeBreakAndLeaveFor(ViewIndex::MenuView);
 }
 
 void PopupLose::OnReplay() {
-    if (Is3vs3()) return OfferReplay3vs3();
+    if (IsTeamBattle()) return OfferReplay3vs3();
     OfferReplay(CampaignPlace::Selected());
 }
 
 void PopupLose::OnUpgrade() {
     if (!tutorialView->isTutorialRunning) return TakeBreakAndLeaveFor(ViewIndex::ShopView);
-    Click();
+    PlayClick();
     tutorialView->OnTutorialComplete();
     TutorialView1::Arm("ShopView");
     LeaveFor(ViewIndex::ShopView);
@@ -111,12 +107,12 @@ void PopupLose::OnSpine() {
 }
 
 void PopupLose::OnConvert() {
-    Click();
+    PlayClick();
     DialogManager::Show(DialogIndex::PopupConvert);
 }
 
 void PopupLose::OnTalents() {
-    Click();
+    PlayClick();
     if (IsOpen(Feature::Talents)) {
         DialogManager::Show(DialogIndex::popupTalent);
     } else {

@@ -6,6 +6,7 @@
 #include "match/prefight/BoosterParams.h"
 #include "match/results/PopupWin.h"
 #include "platform/storage/Preferences.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/FirebaseRemote.h"
 #include "shop/offers/RandomSale.h"
@@ -60,7 +61,7 @@ void PopupWin::OnHome() {
 
 void PopupWin::OnReplay() {
     if (isTutorial) {
-        Click();
+        PlayClick();
         return LeaveFor(ViewIndex::MenuView);
     }
     // Committed first, so that the dialog previews what a cleared level pays.
@@ -69,7 +70,7 @@ void PopupWin::OnReplay() {
 }
 
 void PopupWin::OnNext() {
-    Click();
+    PlayClick();
     if (tutorialGamePlay->Advance()) TutorialView1::Arm("BoosterDialog");
     const auto next = std::make_shared<BoosterDialogParams>();
     next->eType = BoosterDialogParams::EType::NEXT;

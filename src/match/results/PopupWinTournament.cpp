@@ -60,7 +60,7 @@ void PopupWinTournament::Double() {
 }
 
 void PopupWinTournament::OnNext() {
-    Click();
+    PlayClick();
     LeaveFor(ViewIndex::TournamentView, std::make_shared<TournamentViewParams>(true));
 }
 

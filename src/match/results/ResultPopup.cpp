@@ -21,12 +21,12 @@ void ResultPopup::describe(Schema<ResultPopup>& schema) {
 }
 
 void ResultPopup::OnShowCoinPacks() {
-    Click();
+    PlayClick();
     OpenShop(ShopPanel::COINS);
 }
 
 void ResultPopup::OnShowGemPacks() {
-    Click();
+    PlayClick();
     OpenShop(ShopPanel::GEMS);
 }
 
@@ -47,7 +47,7 @@ void ResultPopup::LeaveFor(ViewIndex view, std::shared_ptr<ViewParams> params) {
 }
 
 void ResultPopup::TakeBreakAndLeaveFor(ViewIndex view, std::shared_ptr<ViewParams> params) {
-    Click();
+    PlayClick();
     AdsManager::I().ShowIS();
     LeaveFor(view, std::move(params));
 }
@@ -57,7 +57,7 @@ void ResultPopup::OfferReplay(CampaignPlace place) {
     replay->eType = BoosterDialogParams::EType::REPLAY;
     replay->PrevLevel = place.level;
     replay->PrevMap = place.map;
-    Click();
+    PlayClick();
     DialogManager::Show(DialogIndex::BoosterDialog, replay);
 }
 
@@ -68,12 +68,8 @@ void ResultPopup::OfferReplay3vs3() {
     replay->npc = battle.npc;
     replay->npc2 = battle.npc2;
     replay->npc3 = battle.npc3;
-    Click();
+    PlayClick();
     DialogManager::Show(DialogIndex::BoosterDialog3vs3, replay);
-}
-
-void ResultPopup::Click() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
 }
 
 }  // namespace vq

@@ -32,7 +32,6 @@ protected:
     void TakeBreakAndLeaveFor(ViewIndex view, std::shared_ptr<ViewParams> params = {});
     static void OfferReplay(CampaignPlace place);
     static void OfferReplay3vs3();
-    static void Click();
 
 private:
     Ref<HeroUIManager> hero;

@@ -116,7 +116,7 @@ void ArenaView::ShowRewards() {
 }
 
 void ArenaView::OnNextTournament() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (PassGate(Feature::Tournament) && tournamentDesk.tickets > 0) EnterTournament();
 }
 

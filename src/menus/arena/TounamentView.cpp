@@ -110,7 +110,7 @@ void TounamentView::OnPlay() {
 }
 
 void TounamentView::OnRestart() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DataManager& data = DataManager::I();
     data.OnClearTour();
     data.LoadTournamentData();
@@ -132,7 +132,7 @@ Sequence TounamentView::IEShowWin() {
 }
 
 void TounamentView::OnNoThank() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     PayPrize(1);
     SetActive(objChampion, false);
 }
@@ -169,7 +169,7 @@ void TounamentView::PayPrize(int factor) {
 }
 
 void TounamentView::OnHelp() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     SetActive(objHelp, true);
 }
 
@@ -191,7 +191,7 @@ void TounamentView::OnBack() {
 
 void TounamentView::OnShopHero() {
     AudioManager::I().PlayMusic(MusicIndex::MENU);
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     SwitchBehindVeil(ViewIndex::ShopView);
 }
 

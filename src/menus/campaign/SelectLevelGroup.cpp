@@ -52,7 +52,7 @@ void SelectLevelGroup::OnSelectLevel(const SelectLevelNode& node) {
     GameManager::I().npc = node.charId;
     GameManager::I().gameMode = GameMode::VERSUS;
 
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DialogManager::Show(DialogIndex::BoosterDialog);
     DialogManager::I().hideAction = {this, [this] { isSelected = false; }};
 }

@@ -48,7 +48,7 @@ void ArcadeView::OnShowReward() {
 
 void ArcadeView::OnChangeStage() {
     SetStage((currentMap + 1) % Count(ConfigDataManager::configBattleMap().records));
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
 }
 
 void ArcadeView::SetStage(int stage) {

@@ -84,7 +84,7 @@ void HeroPickView::SetDifficult(GameDifficult difficult) {
 }
 
 void HeroPickView::BeginFight() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (GameManager::I().gameMode == GameMode::TRANING) return GameManager::I().OnPlay();
     DialogManager::Show(DialogIndex::BoosterDialog);
 }

@@ -38,7 +38,7 @@ void LevelItem::OnSelected(bool isSelected) {
 }
 
 void LevelItem::OnPlay() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (isUnlocked) return AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
     ShowMessage(Localize("Story.LevelLocked"));
 }

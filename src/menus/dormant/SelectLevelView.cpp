@@ -100,7 +100,7 @@ void SelectLevelView::OnBack() {
 void SelectLevelView::OnShopHero() {
     if (CampaignLesson() == 2) return;
     AudioManager::I().PlayMusic(MusicIndex::MENU);
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     SwitchBehindVeil(ViewIndex::ShopView);
 }
 

@@ -79,7 +79,7 @@ void SelectModeView::OnDifficultChange() {
 }
 
 void SelectModeView::OnGo() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     GameManager::I().gameMode = currentGameMode;
     tutorialView->Advance();
     if (currentGameMode == GameMode::VERSUS) SwitchBehindVeil(ViewIndex::SelectMapView);

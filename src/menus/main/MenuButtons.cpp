@@ -22,17 +22,13 @@ constexpr std::string_view kCommonChestGuide = "TabChestCommon";
 
 constexpr int kNoelPack = 6;
 
-void Click() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
-}
-
 void OpenScreen(ViewIndex view) {
-    Click();
+    PlayClick();
     SwitchBehindVeil(view);
 }
 
 void OpenDialog(DialogIndex dialog) {
-    Click();
+    PlayClick();
     DialogManager::Show(dialog);
 }
 
@@ -53,7 +49,7 @@ void MenuView::OnStartGame() {
 }
 
 void MenuView::OnStartTournament() {
-    Click();
+    PlayClick();
     if (PassGate(Feature::Tournament)) EnterTournament();
 }
 
@@ -104,7 +100,7 @@ void MenuView::OnFighterPack(int index) {
 }
 
 void MenuView::OnShowStarterPack() {
-    Click();
+    PlayClick();
     if (!IsComboPackOnSale(kStarterPack)) return;
     DialogManager::Show(DialogIndex::PackCombo, std::make_shared<PopupComboParams>(kStarterPack));
 }
@@ -112,13 +108,13 @@ void MenuView::OnShowStarterPack() {
 void MenuView::OnDailyMission() {
     SetActive(OBJ_DAILY_TASK_NOTE, false);
     if (CloseOpenPanel()) return AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    Click();
+    PlayClick();
     dailyTaskPanelOpen = true;
     OBJ_DAILY_TASK_PANEL->Open();
 }
 
 void MenuView::OnShowConvert() {
-    Click();
+    PlayClick();
     OnShowChest();
 }
 
@@ -135,7 +131,7 @@ void MenuView::OnShopClosed() {
 }
 
 void MenuView::OnTalent() {
-    Click();
+    PlayClick();
     if (!PassGate(Feature::Talents)) return;
     tutorialTalent->Advance();
     BaseDialog* talents = DialogManager::Show(DialogIndex::popupTalent);

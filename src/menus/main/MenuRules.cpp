@@ -1,7 +1,5 @@
 #include "menus/main/MenuRules.h"
 
-#include <ranges>
-
 #include "data/match/GameManager.h"
 #include "data/player/DailyCounters.h"
 #include "data/player/DataManager.h"
@@ -17,7 +15,10 @@ constexpr int kComboPacks = 11;
 
 template <class Test>
 bool AnyBelow(int count, Test test) {
-    return std::ranges::any_of(std::views::iota(0, count), test);
+    for (int index = 0; index < count; ++index) {
+        if (test(index)) return true;
+    }
+    return false;
 }
 
 void StoreNewStars(DataManager& data, const WinCache& win) {

@@ -53,22 +53,22 @@ void TopUIMenu::RegisterFlyTargets() const {
 }
 
 void TopUIMenu::OnShowCoinPacks() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     OpenShop(ShopPanel::COINS);
 }
 
 void TopUIMenu::OnShowGemPacks() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     OpenShop(ShopPanel::GEMS);
 }
 
 void TopUIMenu::OnShowTicket() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DialogManager::Show(DialogIndex::PopupLife);
 }
 
 void TopUIMenu::OnShowTicketSpin() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DialogManager::Show(DialogIndex::PopupTicketSpin);
 }
 

@@ -40,10 +40,6 @@ void AudioSource::Play() {
     voice = StartVoice(clip, heard.volume, heard.pitch, loop);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& shot, float volumeScale) const {
-    if (IsLive()) StartVoice(shot, Clamp01(volume * volumeScale), Current().pitch, false);
-}
-
 void AudioSource::Stop() {
     Tell({std::exchange(voice, 0), State::Stopped});
     secondsLeft = 0;

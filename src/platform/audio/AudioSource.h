@@ -13,8 +13,6 @@ public:
 
     /// From the start, also when it is already playing. A source that is not live stays silent.
     void Play();
-    /// Plays a clip to its end beside whatever else is playing; it cannot be stopped.
-    void PlayOneShot(const AudioClip& shot, float volumeScale = 1) const;
     void Stop();
     void Pause();
     void Resume();

@@ -40,7 +40,7 @@ std::string StoredIdentifier(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "device-id";
     if (const auto stored = ReadFile(file); stored && stored->size() == kIdentifierLength) return *stored;
     std::random_device entropy;
-    const std::string identifier = IdentifierFromSeed(std::uint64_t{entropy()} << 32 | entropy());
+    std::string identifier = IdentifierFromSeed(std::uint64_t{entropy()} << 32 | entropy());
     ReplaceFile(file, identifier);
     return identifier;
 }

@@ -53,7 +53,7 @@ struct Place {
             const auto found = parameters.find(name);
             if (found == parameters.end()) attribute.Fail(fmt::format("no parameter ${}", name));
             filled.text += found->second.text;
-            rest.remove_prefix(std::min(rest.size(), name.size() + 2 * braced));
+            rest.remove_prefix(std::min(rest.size(), name.size() + (braced ? 2 : 0)));
             if (dollar == 0 && rest.empty() && filled.text == found->second.text) {
                 // Handed on whole: references and errors belong to whoever wrote the value.
                 filled = found->second;

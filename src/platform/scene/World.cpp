@@ -101,6 +101,7 @@ void World::StartOnce(Component& component) {
 }
 
 void World::RunStarts() {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list meanwhile.
     for (size_t i = 0; i < unstarted.size(); ++i) {
         if (Component* component = unstarted[i].Get()) StartOnce(*component);
     }
@@ -110,7 +111,7 @@ void World::RunStarts() {
 void World::Run(Refs<Component>& list, bool Component::*listed, void (Component::*callback)()) {
     bool anyLeft = false;
     // By index and up to the old end: a callback may enable more components, which wait for the next step.
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
+    for (size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = list[i].Get();
         if (component && !component->started) StartOnce(*component);
         if (component && component->live) {
@@ -132,6 +133,7 @@ void World::RunLateUpdates() {
 }
 
 void World::RunDestruction() {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list meanwhile.
     for (size_t i = 0; i < doomed.size(); ++i) {
         if (doomed[i].object && doomed[i].due <= Time().now) DestroyNow(*doomed[i].object);
     }

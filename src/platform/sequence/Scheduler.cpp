@@ -68,7 +68,7 @@ TimerHandle Scheduler::Start(Component& owner, Sequence sequence) {
     }
     const auto timer = std::make_shared<Timer>(Timer{owner, &owner.sequenceEpoch, owner.sequenceEpoch});
     timer->stack.push_back(std::move(sequence));
-    const TimerHandle handle = Keep(sequences, timer);
+    TimerHandle handle = Keep(sequences, timer);
     timer->Attempt([&] { Resume(*timer); });
     return handle;
 }
@@ -105,6 +105,7 @@ void Scheduler::Sweep(Timers& timers) {
 
 void Scheduler::RunDelayedCalls() {
     const StepClock& clock = Time();
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list meanwhile.
     for (size_t i = 0; i < delayedCalls.size(); ++i) {
         Timer& timer = *delayedCalls[i];
         if (!timer.IsDue(clock)) continue;
@@ -116,6 +117,7 @@ void Scheduler::RunDelayedCalls() {
 
 void Scheduler::RunSequences() {
     const StepClock& clock = Time();
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list meanwhile.
     for (size_t i = 0; i < sequences.size(); ++i) {
         Timer& timer = *sequences[i];
         timer.Attempt([&] {
@@ -125,6 +127,7 @@ void Scheduler::RunSequences() {
 }
 
 void Scheduler::RunEndOfFrame() {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list meanwhile.
     for (size_t i = 0, count = sequences.size(); i < count; ++i) {
         Timer& timer = *sequences[i];
         if (timer.wait.kind == Wait::Kind::EndOfFrame) timer.Attempt([&] { Resume(timer); });

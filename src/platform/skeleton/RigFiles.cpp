@@ -38,7 +38,7 @@ struct SkinEntry : Skin {
 };
 
 void AddBone(Rig& rig, const BoneEntry& entry) {
-    Rig::Bone bone = entry;
+    Rig::Bone bone = entry;  // NOLINT(cppcoreguidelines-slicing): the rest only served the reading.
     if (!rig.bones.empty()) bone.parent = BoneNamed(rig, entry.parent);
     if (entry.sole) {
         if (bone.parent < 0 || rig.bones[bone.parent].parent < 1) entry.parent.Fail("a foot needs a shin and a thigh");
@@ -63,7 +63,7 @@ Skin ReadSkin(const Rig& rig, const std::vector<const Node*>& lineage) {
     for (const auto& [part, piece] : skin.parts) {
         if (std::ranges::count(rig.slots, part, &Rig::Slot::part) == 0) lineage.back()->Fail("no slot for " + part);
     }
-    return skin;
+    return skin;  // NOLINT(cppcoreguidelines-slicing): the rest only served the reading.
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ Rig ReadBones(const std::string& path) {
     RigFile file;
     ReadValue(root, {}, file);
 
-    Rig rig = file;
+    Rig rig = file;  // NOLINT(cppcoreguidelines-slicing): the rest only served the reading.
     rig.variants.insert(rig.variants.begin(), "");
     for (const BoneEntry& bone : file.bones) AddBone(rig, bone);
     for (const SlotEntry& slot : file.slots) AddSlot(rig, slot);

@@ -100,10 +100,6 @@ Vec2 Skeleton::BonePosition(std::string_view bone) {
     return Locate(bone, &Figure::Joint);
 }
 
-Vec2 Skeleton::BoneTip(std::string_view bone) {
-    return Locate(bone, &Figure::Tip);
-}
-
 void Skeleton::Flash(Color light, float seconds) {
     flashColor = light;
     flashStart = Time().realNow;

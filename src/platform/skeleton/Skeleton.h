@@ -48,9 +48,8 @@ public:
     float Duration(std::string_view name);
     const Rig& Data();
 
-    /// Where a bone ("handF", "head") starts and where it ends, in the world.
+    /// Where a bone ("handF", "head") starts, in the world.
     Vec2 BonePosition(std::string_view bone);
-    Vec2 BoneTip(std::string_view bone);
 
     /// Lights the whole figure up in a colour that fades. `color` is the lasting tint.
     void Flash(Color light = kWhite, float seconds = 0.12f);

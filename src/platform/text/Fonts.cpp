@@ -47,7 +47,8 @@ Surface Render(TTF_Font* font, char32_t letter, int outline) {
 
 void Overlay(Bitmap& bitmap, const SDL_Surface& surface, int inset) {
     for (int y = 0; y < std::min(surface.h, bitmap.height - inset); ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(surface.pixels) + y * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const char*>(surface.pixels) + ptrdiff_t{y} * surface.pitch);
         for (int x = 0; x < std::min(surface.w, bitmap.width - inset); ++x) {
             Pixel& pixel = bitmap.At(x + inset, y + inset);
             const auto cover = std::uint8_t(std::min<Uint32>(pixel.a + (row[x] >> 24), 255));

@@ -86,7 +86,7 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
     const auto index = ParseNumber<int>(Trim(placeholder));
     const auto width = widthText.empty() ? 0 : ParseNumber<int>(widthText);
     if (!index || !InRange(*index, arguments) || !width || *width < -kWidest || *width > kWidest) return {};
-    const auto text = Show(arguments[*index], style);
+    auto text = Show(arguments[*index], style);
     if (!text || *width == 0) return text;
     return *width > 0 ? fmt::format("{:>{}}", *text, *width) : fmt::format("{:<{}}", *text, -*width);
 }

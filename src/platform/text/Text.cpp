@@ -44,25 +44,17 @@ std::string Text::PlainText() const {
     return StripMarkup(GetText());
 }
 
-Vec2 Text::PreferredSize(float width) const {
-    TextFormat unshrunk = *this;
-    unshrunk.fit = false;
-    return LayOut(measured, unshrunk, {{}, {width, 0}}).extent;
-}
-
-const TextLayout& Text::Layout() const {
-    return LayOut(drawn, *this, object().LocalRect());
-}
-
 void Text::Draw(Painter& painter) {
     if (color.a > 0) PaintText(painter.Faded(color.a), Layout(), weight, *this, color.WithAlpha(1));
 }
 
-const TextLayout& Text::LayOut(std::unique_ptr<Cache>& cache, const TextFormat& format, const Rect& box) const {
+const TextLayout& Text::Layout() const {
+    const TextFormat& format = *this;
+    const Rect box = object().LocalRect();
     std::string markup = GetText();
     if (!cache || cache->markup != markup || cache->format != format || cache->box != box) {
         TextLayout layout = LayOutText(markup, format, box);
-        cache = std::make_unique<Cache>(std::move(markup), format, box, std::move(layout));
+        cache = std::make_unique<Cache>(Cache{std::move(markup), format, box, std::move(layout)});
     }
     return cache->layout;
 }

@@ -11,7 +11,7 @@ namespace vq {
 struct TextLayout;
 
 /// A label, set in its object's rectangle; an object without a size sets no limit. It is laid out only when it is
-/// drawn or measured.
+/// drawn.
 class Text : public Drawable, public TextFormat, public TextLook {
 public:
     static void describe(Schema<Text>& schema);
@@ -29,8 +29,6 @@ public:
     /// The same without markup.
     std::string PlainText() const;
 
-    /// The room that the text takes at its full size, wrapped at `width` if that is above zero.
-    Vec2 PreferredSize(float width = 0) const;
     /// The text as it stands in its rectangle.
     const TextLayout& Layout() const;
 
@@ -39,12 +37,9 @@ public:
 private:
     struct Cache;
 
-    const TextLayout& LayOut(std::unique_ptr<Cache>& cache, const TextFormat& format, const Rect& box) const;
-
     std::string text;
     std::string key;
-    mutable std::unique_ptr<Cache> drawn;
-    mutable std::unique_ptr<Cache> measured;
+    mutable std::unique_ptr<Cache> cache;
 };
 
 }  // namespace vq

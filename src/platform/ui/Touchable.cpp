@@ -1,7 +1,6 @@
 #include "platform/ui/Touchable.h"
 
-#include <ranges>
-
+#include "platform/core/Reversed.h"
 #include "platform/render/Canvas.h"
 #include "platform/scene/Schema.h"
 
@@ -24,7 +23,7 @@ bool Covers(const Object& object, Vec2 point, float padding) {
 Touchable* Topmost(const Object& object, Vec2 point) {
     if (const auto* group = FindLive<CanvasGroup>(object); group && !group->blocksTouches) return nullptr;
     if (!FindLive<RectMask>(object) || Covers(object, point, 0)) {
-        for (const Object* child : object.Children() | std::views::reverse) {
+        for (const Object* child : Reversed(object.Children())) {
             if (!child->IsActive() || FindLive<Canvas>(*child)) continue;
             if (Touchable* found = Topmost(*child, point)) return found;
         }
@@ -43,7 +42,7 @@ void Touchable::describe(Schema<Touchable>& schema) {
 
 Touchable* Touchable::At(Vec2 point) {
     const std::vector<Canvas*> canvases = Canvas::Sorted();
-    for (const Canvas* canvas : canvases | std::views::reverse) {
+    for (const Canvas* canvas : Reversed(canvases)) {
         if (Touchable* found = Topmost(canvas->object(), point)) return found;
     }
     return nullptr;

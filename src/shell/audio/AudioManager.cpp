@@ -70,4 +70,8 @@ AudioSource* AudioManager::MusicSource(MusicIndex index) const {
     return music == musics.end() ? nullptr : music->source.Get();
 }
 
+void PlayClick() {
+    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+}
+
 }  // namespace vq

@@ -83,4 +83,7 @@ private:
     std::vector<Music> musics;
 };
 
+/// The sound of a pressed button.
+void PlayClick();
+
 }  // namespace vq

@@ -1,6 +1,7 @@
 #include "shell/common/Navigation.h"
 
 #include "platform/services/WebPages.h"
+#include "shell/SceneIndex.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/FirebaseRemote.h"
@@ -25,6 +26,15 @@ void GoBackTo(ViewIndex parent) {
 void GoBackToPrevious(ViewIndex fallback) {
     AudioManager::I().PlaySound(MenuSoundIndex::BACK);
     BehindVeil({&ViewManager::I(), [fallback] { ViewManager::SwitchPrevious(fallback); }});
+}
+
+void BackOutOfDialog() {
+    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
+    DialogManager::Hide();
+}
+
+void LoadMainScene() {
+    GlobalGUI::I().loadMainMenu->ShowBackground(SceneIndex::MainScene);
 }
 
 void OpenShop(ShopPanel page) {

@@ -14,6 +14,10 @@ void BehindVeil(Action change);
 void GoBackTo(ViewIndex parent);
 /// The same to the top of the back stack, or to `fallback` when there is no screen to return to.
 void GoBackToPrevious(ViewIndex fallback);
+/// A dialog's usual back operation: the back sound, and `DialogManager::Hide`.
+void BackOutOfDialog();
+/// Loads the main scene behind its veil.
+void LoadMainScene();
 
 /// Shows the shop dialog on one of its pages.
 void OpenShop(ShopPanel page);

@@ -23,14 +23,6 @@ BaseDialog* ShowOption(std::string message, std::string option, Action onOption,
     return DialogManager::Show(DialogIndex::MessageWithOptionDialog, params);
 }
 
-BaseDialog* ShowYesNo(std::string message, Action onYes, Action onNo) {
-    const auto params = std::make_shared<YesNoDialogParams>();
-    params->msg = WithLineBreaks(std::move(message));
-    params->OnYesOption = std::move(onYes);
-    params->OnNoOption = std::move(onNo);
-    return DialogManager::Show(DialogIndex::YesNoDialog, params);
-}
-
 BaseDialog* ShowNotEnough(CurrencyType currency, Action go, std::string_view optionKey) {
     const ShopPanel page = currency == CurrencyType::GEM ? ShopPanel::GEMS : ShopPanel::COINS;
     if (!go) go = {&DialogManager::I(), [page] { OpenShop(page); }};

@@ -11,7 +11,6 @@ class BaseDialog;
 
 BaseDialog* ShowMessage(std::string message);
 BaseDialog* ShowOption(std::string message, std::string option, Action onOption, Action onBack = {});
-BaseDialog* ShowYesNo(std::string message, Action onYes, Action onNo = {});
 
 /// Says that the player has too few coins or gems, and offers the way to more: `go`, or else the shop's page for them.
 BaseDialog* ShowNotEnough(CurrencyType currency, Action go = {}, std::string_view optionKey = "Heroes.Go");

@@ -26,7 +26,7 @@ void TabStrip::Select(int index) {
 }
 
 void TabStrip::OnTab(int index) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     Select(index);
 }
 

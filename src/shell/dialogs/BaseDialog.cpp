@@ -25,7 +25,7 @@ void BaseDialog::OnBackKey() {
 }
 
 void BaseDialog::Close() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DialogManager::Hide();
 }
 

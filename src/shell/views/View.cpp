@@ -52,7 +52,7 @@ void View::OnShowCoinPacks() {
 }
 
 void View::OnShowTicket() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     DialogManager::Show(DialogIndex::PopupLife);
 }
 

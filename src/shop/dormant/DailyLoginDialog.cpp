@@ -23,7 +23,7 @@ void DailyLoginDialog::Setup(std::shared_ptr<DialogParams> params) {
 }
 
 void DailyLoginDialog::OnX2Rward() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     AdsManager::I().ShowRewardBasedVideo("DailyGift", {this, [this](bool rewarded) {
                                                            if (rewarded) Pay(2);
                                                        }});

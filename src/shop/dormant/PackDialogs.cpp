@@ -32,14 +32,15 @@ void OldPackDialog::WalkIn() {
 }
 
 void OldPackDialog::OnOK() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
 }
 
 Sequence OldPackDialog::CountDown() {
     for (;;) {
         const TimeSpan left = *limit - (ThisDevice().Now() - DataManager::I().saveData.starterPackTime);
         if (left <= TimeSpan{}) break;
-        const std::string time = Format("{0:D2}:{1:D2}:{2:D2}", ToInt(left.TotalHours()), left.Minutes(), left.Seconds());
+        const std::string time =
+            Format("{0:D2}:{1:D2}:{2:D2}", ToInt(left.TotalHours()), left.Minutes(), left.Seconds());
         txtLimit->SetText(Localize("Pack.Limit", time));
         co_await Seconds(1);
     }

@@ -42,12 +42,12 @@ void FreeGiftItem::OnShow() {
     txtValue->SetText(ToText(Value()));
     txtProgress->SetText(Format("{0}/{1}", total, cost));
     imgProgress->fill = float(total) / float(cost);
-    txtRemaining->SetText(Format("{0} {1}/{2}", ToUpper(Localize("Other.Watched")),
-                                 daily::FreeGiftVideos(index).Get(), max_value_daily));
+    txtRemaining->SetText(
+        Format("{0} {1}/{2}", ToUpper(Localize("Other.Watched")), daily::FreeGiftVideos(index).Get(), max_value_daily));
 }
 
 void FreeGiftItem::OnShowReward() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (IsSpent()) return;
     AdsManager::I().ShowRewardBasedVideo("FreeGiftItem_" + std::string(EnumName(currencyItem)),
                                          {this, &FreeGiftItem::OnVideoEnded});

@@ -50,7 +50,7 @@ void ItemOnlineReward::OnUpdate() {
 }
 
 void ItemOnlineReward::OnCollect(int ID) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (itemState != ItemState::WAIT_COLLECT) return;
     // The counters move first: the grant makes the page refresh its slots from them.
     DataManager::I().saveData.get_online_reward_counter = ID;
@@ -61,7 +61,7 @@ void ItemOnlineReward::OnCollect(int ID) {
 }
 
 void ItemOnlineReward::OnCollectVideo(int ID) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (itemState != ItemState::WAIT_COLLECT) return;
     AdsManager::I().ShowRewardBasedVideo(kSource, {this, [this, ID](bool rewarded) {
                                                        if (rewarded && itemState == ItemState::WAIT_COLLECT)

@@ -8,6 +8,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/common/Prompts.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
@@ -42,7 +43,7 @@ void PopupLife::OnRefresh() {
 }
 
 void PopupLife::OnGem() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (DataManager::I().diamond() < kPriceInGems) {
         ShowNotEnough(CurrencyType::GEM, {}, "Other.OK");
         return;
@@ -53,7 +54,7 @@ void PopupLife::OnGem() {
 
 void PopupLife::OnFree() {
     if (daily::FreeEnergyRefills().Get() >= kVideosADay) return;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     AdsManager::I().ShowRewardBasedVideo("", {this, &PopupLife::OnVideoEnded});
 }
 
@@ -69,8 +70,7 @@ void PopupLife::Refill() const {
 }
 
 void PopupLife::OnBack() {
-    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    DialogManager::Hide();
+    BackOutOfDialog();
 }
 
 }  // namespace vq

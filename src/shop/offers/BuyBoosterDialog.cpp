@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/common/Prompts.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
@@ -64,7 +65,7 @@ void BuyBoosterDialog::Describe(const std::string& name, const std::string& effe
 
 void BuyBoosterDialog::WalkOut() {
     BaseDialog::WalkOut();
-    const bool isTeamFight = GameManager::I().gameMode == GameMode::MODE_3VS3;
+    const bool isTeamFight = IsTeamBattle();
     DialogManager::Show(isTeamFight ? DialogIndex::BoosterDialog3vs3 : DialogIndex::BoosterDialog);
 }
 
@@ -73,7 +74,7 @@ std::string BuyBoosterDialog::Source() const {
 }
 
 void BuyBoosterDialog::OnGem() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     if (DataManager::I().diamond() < Price()) {
         ShowNotEnough(CurrencyType::GEM, {}, "Other.OK");
         return;
@@ -83,7 +84,7 @@ void BuyBoosterDialog::OnGem() {
 }
 
 void BuyBoosterDialog::OnVideo() {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     AdsManager::I().ShowRewardBasedVideo(Source(), {this, &BuyBoosterDialog::OnVideoClosed});
 }
 
@@ -100,8 +101,7 @@ void BuyBoosterDialog::SwitchOn() {
 }
 
 void BuyBoosterDialog::OnBack() {
-    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    DialogManager::Hide();
+    BackOutOfDialog();
 }
 
 }  // namespace vq

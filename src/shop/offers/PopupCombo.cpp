@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Schema.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shop/offers/OfferParams.h"
 #include "shop/offers/PopupPackCombo.h"
@@ -72,7 +73,7 @@ int PopupCombo::ChoosePosition() const {
 
 void PopupCombo::Turn(int pages) {
     if (!InRange(idFlag + pages, listIDPack)) return;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     idFlag += pages;
     ShowPage();
 }
@@ -89,8 +90,7 @@ void PopupCombo::OnCheckButton() {
 }
 
 void PopupCombo::OnBack() {
-    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-    DialogManager::Hide();
+    BackOutOfDialog();
 }
 
 // Not from `OnShow`: whoever opens the dialog must still be able to wait for its closing.

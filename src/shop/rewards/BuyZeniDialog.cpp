@@ -89,7 +89,7 @@ Sequence BuyZeniDialog::ShowExitLater() {
 
 void BuyZeniDialog::OnX2Rward() {
     if (std::exchange(isWatching, true)) return;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     const auto onClosed = [this, bonus = reward.Times(factor - 1), source = location,
                            asked = showing](bool isRewarded) {
         if (isRewarded) {

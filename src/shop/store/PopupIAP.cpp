@@ -20,8 +20,10 @@ bool HasNotice(ShopPanel page) {
     const DataManager& player = DataManager::I();
     switch (page) {
         case ShopPanel::GEMS: return !user._freeGemSchedule.IsCountDown() || !user._freeGemVideoSchedule.IsCountDown();
-        case ShopPanel::COINS: return !user._freeCoinSchedule.IsCountDown() || !user._freeCoinVideoSchedule.IsCountDown();
-        case ShopPanel::CHEST: return !user._CommonChestSchedule.IsCountDown() || player.commonkey() > 0 || player.epickey() > 0;
+        case ShopPanel::COINS:
+            return !user._freeCoinSchedule.IsCountDown() || !user._freeCoinVideoSchedule.IsCountDown();
+        case ShopPanel::CHEST:
+            return !user._CommonChestSchedule.IsCountDown() || player.commonkey() > 0 || player.epickey() > 0;
         case ShopPanel::PACKS: break;
     }
     return false;
@@ -49,7 +51,7 @@ void PopupIAP::Setup(std::shared_ptr<DialogParams> params) {
 }
 
 void PopupIAP::GoToPanel(int panelNumber) {
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     ShowPanel(panelNumber);
 }
 

@@ -53,7 +53,7 @@ void TabCoins::Update() {
 void TabCoins::OnBuyCoin(int idPack) {
     DataManager& player = DataManager::I();
     if (player.diamond() < costGem.at(idPack)) {
-        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        PlayClick();
         ShowNotEnough(CurrencyType::GEM, {this, [this] { popup->GoTo(ShopPanel::GEMS); }});
         return;
     }
@@ -71,7 +71,7 @@ void TabCoins::OnFreeCoinVideo() {
 void TabCoins::ExchangeTicket() {
     DataManager& player = DataManager::I();
     if (player.ticket_spin() < 1) {
-        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        PlayClick();
         ShowOption(Localize("Heroes.NotiValue", Localize("Heroes.TicketSpin")), Localize("Heroes.Go"),
                    {this, &TabCoins::GoToWheel});
         return;

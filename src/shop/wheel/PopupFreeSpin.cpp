@@ -55,7 +55,7 @@ void PopupFreeSpin::ShowRemaining() {
 void PopupFreeSpin::OnSpineVideo() {
     if (stage != Stage::Offered) return;
     stage = Stage::Watching;
-    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    PlayClick();
     AdsManager::I().ShowRewardBasedVideo(kSource, {this, &PopupFreeSpin::OnVideoClosed});
 }
 

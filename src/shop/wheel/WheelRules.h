@@ -25,6 +25,7 @@ int CoinSpinPrice(int chapter);
 template <class Slots>
 int DrawSegment(const Slots& slots) {
     std::vector<int> chances;
+    chances.reserve(std::size(slots));
     for (const auto& slot : slots) chances.push_back(slot.chance);
     return DrawWeighted(chances);
 }

@@ -1,8 +1,7 @@
 #include "platform/render/backend/DrawList.h"
+#include "platform/core/Reversed.h"
 
 #include <SDL.h>
-
-#include <ranges>
 
 namespace vq {
 namespace {
@@ -104,7 +103,7 @@ bool DrawList::DeservesPatches(const Shape& shape) const {
 /// Walks from the front to the back, narrowing each shape's clip to what opaque ones in front have left.
 void DrawList::TrimHidden() {
     occlusion.Reset(screen.max);
-    for (Shape& shape : shapes | std::views::reverse) {
+    for (Shape& shape : Reversed(shapes)) {
         const auto quad = CornersOf(shape);
         shape.patched = shape.stamp->texture && DeservesPatches(shape);
         if (IsEmpty(occlusion.Trim(Intersection(BoundsOf(quad), shape.clip)))) shape.clip = {};

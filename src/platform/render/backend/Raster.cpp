@@ -88,9 +88,9 @@ void PaintRows(const Picture& picture, bool grey, Bitmap& bitmap, int firstRow, 
 
     const int width = std::min(bitmap.width, surface->w);
     for (int y = 0; y < std::min(rows, surface->h); ++y) {
-        const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch;
         Pixel* row = &bitmap.At(0, firstRow + y);
-        for (int x = 0; x < width; ++x) row[x] = Premultiplied(source + x * 4, grey);
+        for (int x = 0; x < width; ++x) row[x] = Premultiplied(source + ptrdiff_t{x} * 4, grey);
     }
 }
 

@@ -12,7 +12,7 @@ class LocalAnalytics : public Analytics, public Attribution {
 public:
     static constexpr const char* kFile = "analytics.jsonl";
     static constexpr const char* kOlderFile = "analytics.1.jsonl";
-    static constexpr size_t kMaxFileSize = 256 * 1024;
+    static constexpr size_t kMaxFileSize = size_t{256} * 1024;
 
     Status status = Status::Available;
     /// What was recorded since the start.
