@@ -71,6 +71,8 @@ public:
     void SetKI(float value);
 
     bool isDead() const { return dead; }
+    /// Lying on the floor, for good or until the next member enters. Nothing can strike it there.
+    virtual bool IsDown() const { return dead; }
     bool AllRight() const { return std::ranges::all_of(baseCharInfos, &BaseCharInfo::IsAlive); }
     StateID stateID() const { return currentState->ID(); }
 

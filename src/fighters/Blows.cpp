@@ -26,7 +26,7 @@ void Fighter::hitOpponent(Vec2 position) {
     // A combo beats a strong dash.
     if (stateID() == StateID::SuperMoveStateID && _oppenent->stateID() == StateID::AtkComboStateID) return;
     const HitData* hit = currentHitDataIndex == HitDataIndexName::NONE ? nullptr : GetHitData(currentHitDataIndex);
-    if (!hit) return;
+    if (!hit || _oppenent->IsDown()) return;
 
     if (IsBlocking(*_oppenent) && !hit->canBreakBlock) {
         OnBlowBlocked();
@@ -52,7 +52,7 @@ void Fighter::OnBlowLanded(const HitData& hit, Vec2 position) {
 
 void Fighter::OnGetHit(const HitData& hit, Vec2 position) {
     // A fallen team member stays down, and the one who replaces it arrives unharmed.
-    if (currentState == deadState) return;
+    if (IsDown()) return;
 
     const bool canDefend = hit.hitType != HitType::Broken;
     if (canDefend && IsBlocking(*this)) {

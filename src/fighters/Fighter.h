@@ -39,6 +39,7 @@ public:
     void OnWin() override { ChangeState(winState); }
     void OnPause() override;
     void OnResume() override;
+    bool IsDown() const override { return currentState == deadState; }
     void OnGetHit(const HitData& hit, Vec2 position) override;
     void hitOpponent(Vec2 position) override;
 

@@ -113,6 +113,7 @@ Sequence BaseCharacter::IEReborWithChar(int slot) {
     isSwitchWenDead = true;
     HoldFight();
     co_await Until([this] { return !_oppenent->isStrongSkill; });
+    HoldFight();  // The end of that skill has brought the controls back.
     RebornWithCharStart();
     co_await Seconds(kFallSeconds);
     SwitchChar(slot);

@@ -2,6 +2,7 @@
 #include "fighters/body/SpineAnimator.h"
 #include "match/hud/Hub.h"
 #include "platform/console/DebugOptions.h"
+#include "platform/input/TouchControls.h"
 #include "platform/skeleton/Skeleton.h"
 #include "tests/fighters/FightTest.h"
 
@@ -28,6 +29,14 @@ TEST_F(DefeatTest, TheFirstFallOffersAReviveAndTheSecondEndsTheBattle) {
     ASSERT_TRUE(game.StepUntil([] { return Battle().isFighting; }));
     Player().SetHP(0);
     game.Wait(0.1f);
+    EXPECT_TRUE(Battle().isEndBattle);
+    EXPECT_EQ(Enemy().currentState, Enemy().winState);
+}
+
+TEST_F(DefeatTest, TheEnemyCelebratesARefusedRevive) {
+    Begin();
+    Player().SetHP(0);
+    Do("tap PopupRevive.OnNoThank");
     EXPECT_TRUE(Battle().isEndBattle);
     EXPECT_EQ(Enemy().currentState, Enemy().winState);
 }
@@ -152,8 +161,30 @@ TEST_F(TeamTest, AMultiHitKillBringsInOneMemberUnharmed) {
     EXPECT_EQ(Lost(Enemy()), 0);
     EXPECT_EQ(Enemy().KI(), Enemy().MaxKI());
     EXPECT_EQ(SkinOf(Enemy()), ConfigDataManager::Enemy(3).skin_name);
-    EXPECT_FALSE(game.StepUntil([] { return Enemy().animator->SkeletonAnimation().CurrentAnimation() != "idle_3_1"; }, 2))
+    EXPECT_FALSE(
+        game.StepUntil([] { return Enemy().animator->SkeletonAnimation().CurrentAnimation() != "idle_3_1"; }, 2))
         << "no second arrival follows";
+}
+
+TEST_F(TeamTest, AComboFindsNothingToStrikeOverAFallenMember) {
+    Place(40);
+    Player().SetHP(0);
+    game.Wait(0.1f);
+    Enemy().SetKI(0);
+    Enemy().ChangeState(Enemy().atkComboState[0]);
+    game.Wait(0.8f);
+    EXPECT_EQ(Enemy().KI(), 0) << "a step that lands refunds energy";
+}
+
+TEST_F(TeamTest, TheControlsStayAwayUntilTheMemberAfterASkillsVictimHasArrived) {
+    const Ref<Object> button = TouchButton::Named("KI")->object();
+    Player().SetKI(Player().MaxKI());
+    Do("press KAME");
+    Enemy().SetHP(0);
+    ASSERT_TRUE(game.StepUntil([] { return Enemy().IsDown(); }));
+    EXPECT_EQ(button->WorldMatrix().x, Vec2{});
+    ASSERT_TRUE(game.StepUntil([] { return Battle().isFighting; }));
+    EXPECT_NE(button->WorldMatrix().x, Vec2{});
 }
 
 TEST_F(TeamTest, TheBattleEndsWithTheLastMember) {

@@ -41,7 +41,7 @@ void CharHub::StartDelay() {
 void CharHub::OnDelay() {
     if (_delay <= 0) return;
     _delay -= Time().delta;
-    const bool waiting = _delay > 0;
+    const bool waiting = alive && _delay > 0;
     SetActive(imgDelay, waiting);
     SetActive(txtDelay, waiting);
     imgDelay->fill = _delay / ConfigDataManager::DelayButtonChangeHero;

@@ -3,6 +3,7 @@
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
 #include "data/tables/ConfigDataManager.h"
+#include "fighters/NpcControl.h"
 #include "match/battle/InGameManager.h"
 #include "match/hud/InGameGUI.h"
 #include "platform/scene/Schema.h"
@@ -124,6 +125,7 @@ void PopupRevive::GiveUp() {
     object().SetActive(false);
     InGameManager::I().BattleEnd(false);
     InGameGUI::I().ActEndFight(false);
+    InGameManager::I().NPC().OnWin();
 }
 
 }  // namespace vq

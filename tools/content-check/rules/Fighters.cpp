@@ -2,6 +2,8 @@
 #include "fighters/Fighter.h"
 #include "fighters/body/AnimationIndex.h"
 #include "fighters/body/SpineAnimator.h"
+#include "match/hud/InGameGUI.h"
+#include "match/hud/InputManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/skeleton/Rig.h"
 #include "skills/HitboxArea.h"
@@ -51,6 +53,17 @@ void CheckTimes(Findings& findings, const std::string& place, const CharacterInf
     strikesBefore(AnimationIndex::COUNTER_PREPARE, stats.counterStateData.endTime);
 }
 
+void CheckAnimations(Findings& findings, const std::string& place, const CharacterInfo& stats) {
+    std::vector names{stats.animIdle, stats.normalMoveData.anim0, stats.normalMoveData.anim1};
+    for (const SkillMoveData* move : {&stats.ultimateMoveData, &stats.ultraMoveData}) {
+        names.push_back(move->anim);
+        names.insert(names.end(), move->anims.begin(), move->anims.end());
+    }
+    for (const std::string& name : names) {
+        if (!LoadRig().FindAnimation(name)) findings.Add(place, "the rig has no animation \"{}\"", name);
+    }
+}
+
 void CheckStats(Findings& findings, CharacterInfo (*load)(int), int count) {
     for (int id = 0; id < count; ++id) {
         findings.Try("CharacterInfo", [&] {
@@ -58,6 +71,7 @@ void CheckStats(Findings& findings, CharacterInfo (*load)(int), int count) {
             const std::string place = "CharacterInfo: " + stats.fighterName;
             CheckHits(findings, place, stats.hitDataList);
             CheckTimes(findings, place, stats);
+            CheckAnimations(findings, place, stats);
         });
     }
 }
@@ -67,6 +81,16 @@ void CheckBody(Object& root, std::string_view path) {
     const bool bodyIsFirst = !root.Children().empty() && root.Children().front()->name == "BODY";
     if (!bodyIsFirst || hitboxes.size() != 1 || &hitboxes.front()->object() != root.Children().front()) {
         LogFault("{}.xml: BODY must be the first child, and carry the only HitboxArea", path);
+    }
+}
+
+void CheckClashControls(Object& root, std::string_view path) {
+    InGameGUI& hud = *root.FindAllInChildren<InGameGUI>().at(0);
+    hud.OnHideUI();
+    for (const Object* control : {hud.pushBtn.Get(), root.FindChild(button::kScreenTab)}) {
+        if (!control || control->WorldMatrix().x == Vec2{}) {
+            LogFault("{}.xml: pushBtn and SCREEN_TAB must be outside tfAllUI, which a skill hides", path);
+        }
     }
 }
 
@@ -90,6 +114,10 @@ CONTENT_RULE(FightersHaveOneBody) {
     for (const std::string path : {"Characters/PLAYER", "Characters/AI"}) {
         findings.Try(path + ".xml", [&] { CheckTemplate(path, CheckBody); });
     }
+}
+
+CONTENT_RULE(AClashCanBeTapped) {
+    findings.Try("battle/Battle.xml", [] { CheckTemplate("battle/Battle", CheckClashControls); });
 }
 
 /// The lessons wait for these moves, so they would never end otherwise.
