@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/Enums.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
-#include "data/Enums.h"
 
 /// The pieces that the heroes screen and its dialogs draw alike.
 namespace vq {

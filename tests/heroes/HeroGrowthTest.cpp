@@ -43,7 +43,8 @@ TEST_F(HeroesTest, OneShortOfAnyPriceSpendsNothing) {
         SCOPED_TRACE(c.what);
         Prefs().SetInt("campaign.target.level", c.progress);
         for (const char* key : {"hero_0", "hero_5"}) Prefs().SetInt(key, c.fragments);
-        std::tie(save.zeni, save.diamond, save.ticket_spin, save.stones[0]) = std::tie(c.coins, c.gems, c.tickets, c.stones);
+        std::tie(save.zeni, save.diamond, save.ticket_spin, save.stones[0]) =
+            std::tie(c.coins, c.gems, c.tickets, c.stones);
         const GameSaveData before = save;
 
         const auto refusal = c.attempt();

@@ -24,7 +24,8 @@ Career PlayThrough(int hero, int luck) {
     Career career;
     for (int level = 0; level < kLevels; ++level) {
         if (level >= kGuidedLevels) {
-            if (level == kGuidedLevels || level % assume::kLevelsADay == 0) income.BeginDay(level / assume::kLevelsADay);
+            if (level == kGuidedLevels || level % assume::kLevelsADay == 0)
+                income.BeginDay(level / assume::kLevelsADay);
             SpendOn(hero);
         }
         while (GameManager::I().IsHardLevel()) {

@@ -14,8 +14,8 @@
 namespace vq {
 namespace {
 
-/// Walks up and mashes the attack button, but dithers for half of the time. It never blocks or charges, and uses a skill
-/// only when the lesson insists.
+/// Walks up and mashes the attack button, but dithers for half of the time. It never blocks or charges, and uses a
+/// skill only when the lesson insists.
 struct ClumsyPlayer {
     static constexpr int kStepsPerLook = 45;
     static constexpr int kStepsPerTap = 15;

@@ -19,7 +19,8 @@ public:
 
 private:
     static Outcome* Map(size_t count) {
-        void* memory = mmap(nullptr, count * sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        void* memory =
+            mmap(nullptr, count * sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) throw std::runtime_error("no memory for the results");
         return static_cast<Outcome*>(memory);
     }
@@ -63,7 +64,8 @@ std::vector<std::vector<Outcome>> FightAll(const std::vector<Trial>& trials, int
     if (!AllWorkersSucceed()) throw std::runtime_error("a fight could not be played");
 
     std::vector<std::vector<Outcome>> byTrial;
-    for (auto first = outcomes.begin(); first != outcomes.end(); first += seeds) byTrial.emplace_back(first, first + seeds);
+    for (auto first = outcomes.begin(); first != outcomes.end(); first += seeds)
+        byTrial.emplace_back(first, first + seeds);
     return byTrial;
 }
 

@@ -39,8 +39,9 @@ std::string Misses(const Trial& trial, const Tally& tally) {
 
 void PrintAssumptions() {
     using namespace assume;
-    fmt::print("Assumed: {} levels and {} online gifts a day, a third star in 1 of {} wins, the middle of {} runs of luck.\n",
-               kLevelsADay, kOnlineGiftsADay, kWinsPerThirdStar, kRunsOfLuck);
+    fmt::print(
+        "Assumed: {} levels and {} online gifts a day, a third star in 1 of {} wins, the middle of {} runs of luck.\n",
+        kLevelsADay, kOnlineGiftsADay, kWinsPerThirdStar, kRunsOfLuck);
 }
 
 void PrintCareer(const Career& career) {
@@ -51,8 +52,10 @@ void PrintCareer(const Career& career) {
     }
 }
 
-bool PrintTable(const Suite& suite, const std::vector<Trial>& trials, const std::vector<std::vector<Outcome>>& outcomes) {
-    fmt::print("\n{}\n{:<8} {:<14} {:<20} {:>5} {:>7} {:>7}\n", suite.question, "fight", "enemy", "hero", "won", "median", "edge");
+bool PrintTable(const Suite& suite, const std::vector<Trial>& trials,
+                const std::vector<std::vector<Outcome>>& outcomes) {
+    fmt::print("\n{}\n{:<8} {:<14} {:<20} {:>5} {:>7} {:>7}\n", suite.question, "fight", "enemy", "hero", "won",
+               "median", "edge");
     int met = 0;
     float winPercents = 0;
     for (int i = 0; i < Count(trials); ++i) {
@@ -61,8 +64,9 @@ bool PrintTable(const Suite& suite, const std::vector<Trial>& trials, const std:
         const std::string misses = Misses(trial, tally);
         met += misses.empty();
         winPercents += tally.winPercent;
-        fmt::print("{:<8} {:<14} {:<20} {:3.0f} % {:5.0f} s {:7.2f}  {}\n", trial.name, trial.enemy, trial.squad.Describe(),
-                   tally.winPercent, tally.medianSeconds, tally.edge, misses.empty() ? "ok" : "MISS:" + misses);
+        fmt::print("{:<8} {:<14} {:<20} {:3.0f} % {:5.0f} s {:7.2f}  {}\n", trial.name, trial.enemy,
+                   trial.squad.Describe(), tally.winPercent, tally.medianSeconds, tally.edge,
+                   misses.empty() ? "ok" : "MISS:" + misses);
     }
     const bool passes = float(met) >= suite.quorum * float(trials.size());
     fmt::print("{}: {} of {} on target, {:.0f} % won in all\n", passes ? "PASS" : "FAIL", met, trials.size(),

@@ -25,7 +25,8 @@ constexpr int kLastLevel = kChapterCount * kLevelsPerChapter - 1;
 constexpr int kTwoChapters = 2 * kLevelsPerChapter;
 
 auto Levels(int firstChapter, int lastChapter) {
-    return std::views::iota(firstChapter * kLevelsPerChapter, std::max(firstChapter, lastChapter + 1) * kLevelsPerChapter);
+    return std::views::iota(firstChapter * kLevelsPerChapter,
+                            std::max(firstChapter, lastChapter + 1) * kLevelsPerChapter);
 }
 
 Trial AtLevel(int totalLevel, const Squad& squad, Band winPercent) {
@@ -93,7 +94,8 @@ std::vector<Trial> Rounds(const Scope& scope) {
     std::vector<Trial> trials;
     const auto enter = [&](const Squad& squad, Band winPercent) {
         for (int round = 0; round < TournamentData::kRounds; ++round) {
-            trials.push_back({fmt::format("round {}", round + 1), "(any)", "battle tournament", squad, 0, kLastLevel, round});
+            trials.push_back(
+                {fmt::format("round {}", round + 1), "(any)", "battle tournament", squad, 0, kLastLevel, round});
             trials.back().winPercent = winPercent;
         }
     };
@@ -124,9 +126,8 @@ std::vector<Trial> Heroes(const Scope& scope) {
     for (int hero = 0; hero < kHeroCount; ++hero) {
         trials.push_back(AtLevel(kLevel, {{{hero, 34, 3}}, scope.career[kLevel].talents}, kMostlyWon));
     }
-    std::ranges::stable_sort(trials, {}, [](const Trial& trial) {
-        return ConfigDataManager::Hero(trial.squad.heroes[0].id).ranks[0];
-    });
+    std::ranges::stable_sort(
+        trials, {}, [](const Trial& trial) { return ConfigDataManager::Hero(trial.squad.heroes[0].id).ranks[0]; });
     return trials;
 }
 

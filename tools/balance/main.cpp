@@ -22,9 +22,11 @@ struct CommandLine : CLI::App {
             ->expected(1, 2)
             ->check(CLI::Range(1, kChapterCount));
         add_option("--seeds", seeds, "Fights for each row (default: 40)")->check(CLI::Range(1, 10000));
-        add_option("--first-seed", firstSeed, "Each fight takes the next seed from here")->check(CLI::Range(0, 1 << 30));
+        add_option("--first-seed", firstSeed, "Each fight takes the next seed from here")
+            ->check(CLI::Range(0, 1 << 30));
         add_option("--jobs", jobs, "Processes (default: 4)")->check(CLI::Range(1, 256));
-        add_option("--hero", hero, "Stay with this hero, by id, in place of the best")->check(CLI::Range(0, kHeroCount - 1));
+        add_option("--hero", hero, "Stay with this hero, by id, in place of the best")
+            ->check(CLI::Range(0, kHeroCount - 1));
         add_flag("--career", careerOnly, "Only print what the player brings to each level");
     }
 };

@@ -13,15 +13,8 @@ constexpr float kStartDelay = 3;
 constexpr int kMissedYouDays = 14;
 
 constexpr std::array kMissedYou{
-    "Reminder.ChangeHero",
-    "Reminder.Spin",
-    "Reminder.Levels",
-    "Reminder.Play",
-    "Reminder.News",
-    "Reminder.Enemies",
-    "Reminder.LongTime",
-    "Reminder.MissYou",
-    "Reminder.Tournament",
+    "Reminder.ChangeHero", "Reminder.Spin",     "Reminder.Levels",  "Reminder.Play",       "Reminder.News",
+    "Reminder.Enemies",    "Reminder.LongTime", "Reminder.MissYou", "Reminder.Tournament",
 };
 
 }  // namespace

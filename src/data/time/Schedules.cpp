@@ -49,8 +49,7 @@ CommonChestSchedule::CommonChestSchedule(CurrentUser& user)
                            TimerForm::HourPart}) {}
 
 void CommonChestSchedule::OnRestarted() {
-    Remind(9, "Reminder.CommonChestTitle", "Reminder.CommonChest",
-           TimeSpan::FromHours(3));
+    Remind(9, "Reminder.CommonChestTitle", "Reminder.CommonChest", TimeSpan::FromHours(3));
 }
 
 EpicChestSchedule::EpicChestSchedule(CurrentUser& user)

@@ -51,7 +51,8 @@ void ShopView::ShowUnlockButtons(int id) {
 
     const int required = ConfigDataManager::HeroPrices().GetFragmentUnlock(id).LevelRequire;
     const bool isReached = GameManager::I().GetTotalLevel() >= required;
-    const std::string label = isReached ? Localize("Heroes.Unlock") : Localize("Heroes.Level") + " " + RequirementLabel(required);
+    const std::string label =
+        isReached ? Localize("Heroes.Unlock") : Localize("Heroes.Level") + " " + RequirementLabel(required);
     txtButtonUnlockFragment->SetText(ToUpper(label));
     imgButtonUnlockFragment->sprite = isReached ? sprite_unlock_highlight : sprite_unlock_default;
 }

@@ -60,7 +60,9 @@ void UnlockStats::ShowRow(int row) {
     const HeroDataRecord& hero = ConfigDataManager::Hero(idHero);
     const Feature& feature = hero.feature_atlevel.at(row);
     const bool isLocked = IsLocked(hero, feature);
-    const std::string text = isLocked ? Localize("Feature.Level", feature.Level_Require) : row > 0 ? Percent(feature) : "";
+    const std::string text = isLocked  ? Localize("Feature.Level", feature.Level_Require)
+                             : row > 0 ? Percent(feature)
+                                       : "";
     levelStats[row].SetData(text, isLocked, spriteBG[isLocked ? 0 : 1], GetFeatureIcon(idHero, feature.idOption));
     if (!isLocked && TakePendingBanner(idHero, row)) OnShowUnlockFeature(idHero, row);
 }

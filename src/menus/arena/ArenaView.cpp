@@ -21,6 +21,7 @@
 #include "shell/common/Navigation.h"
 #include "shell/common/Prompts.h"
 #include "shell/common/TabStrip.h"
+#include "shell/views/ViewManager.h"
 
 namespace vq {
 
@@ -29,6 +30,11 @@ namespace {
 constexpr int kTournamentTab = 0;
 constexpr int kBossTab = 1;
 constexpr Color kSilhouette{0.06f, 0.04f, 0.12f, 1};
+
+/// The screen stays up for a few frames after a fight was started from it.
+bool IsLeaving() {
+    return ViewManager::I().currentViewIndex != ViewIndex::ArenaView;
+}
 
 }  // namespace
 
@@ -116,12 +122,13 @@ void ArenaView::ShowRewards() {
 }
 
 void ArenaView::OnNextTournament() {
+    if (IsLeaving()) return;
     PlayClick();
     if (PassGate(Feature::Tournament) && tournamentDesk.tickets > 0) EnterTournament();
 }
 
 void ArenaView::OnNext3vs3() {
-    if (!PassGate(Feature::BossMode)) return;
+    if (IsLeaving() || !PassGate(Feature::BossMode)) return;
     if (!IsBossTeamOpen(currenMap3vs3, dif3vs3)) {
         const bool isHard = dif3vs3 == kHardTrack;
         ShowOption(isHard ? Localize("Arena.WinEasyFirst") : Localize("Arena.DefeatBossFirst", currenMap3vs3 + 1),

@@ -32,7 +32,8 @@ Rect Wardrobe::Bounds(const Figure& figure) const {
     Rect all;
     for (int i = 0; i < Count(sprites); ++i) {
         const Rig::Slot& slot = rig->slots[i];
-        if (!sprites[i].empty()) all = Enclosing(all, sprites[i][figure.Variant(slot)].Bounds(), figure.PieceFrame(slot));
+        if (!sprites[i].empty())
+            all = Enclosing(all, sprites[i][figure.Variant(slot)].Bounds(), figure.PieceFrame(slot));
     }
     return all;
 }

@@ -17,8 +17,8 @@ VQ_COMPONENT(ChestTab);
 
 void ChestTab::describe(Schema<ChestTab>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(iapView, skeletonGraphic, look, objFree, objFreeNokey, objFreeHaskey, objNokey, objHasKey, txtTimeSchedule,
-              txtKey, txtKey2, txtKeyFree2);
+    VQ_FIELDS(iapView, skeletonGraphic, look, objFree, objFreeNokey, objFreeHaskey, objNokey, objHasKey,
+              txtTimeSchedule, txtKey, txtKey2, txtKeyFree2);
 }
 
 void ChestTab::OnEnable() {
@@ -43,7 +43,8 @@ void ChestTab::Update() {
     txtKey2->SetText(ToText(keys));
     txtKeyFree2->SetText(Format("{0}", keys + 1LL));
     const bool isWaiting = CoolDown().IsCountDown();
-    txtTimeSchedule->SetText(ToUpper(isWaiting ? Localize("Chest.GetForFree", " " + CoolDown().GetTimer()) : Localize("Chest.Ready")));
+    txtTimeSchedule->SetText(
+        ToUpper(isWaiting ? Localize("Chest.GetForFree", " " + CoolDown().GetTimer()) : Localize("Chest.Ready")));
 }
 
 void ChestTab::OpenFree() {

@@ -61,9 +61,9 @@ private:
     Ref<Object> objNokey;
     Ref<Object> objHasKey;
     Ref<Text> txtTimeSchedule;
-    Refs<Text> txtKey;       ///< The keys held, against the one needed.
-    Ref<Text> txtKey2;       ///< The keys held.
-    Ref<Text> txtKeyFree2;   ///< The same, and the free opening.
+    Refs<Text> txtKey;      ///< The keys held, against the one needed.
+    Ref<Text> txtKey2;      ///< The keys held.
+    Ref<Text> txtKeyFree2;  ///< The same, and the free opening.
 };
 
 }  // namespace vq

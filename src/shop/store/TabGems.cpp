@@ -31,8 +31,8 @@ void GemPack::describe(Schema<GemPack>& schema) {
 
 void TabGems::describe(Schema<TabGems>& schema) {
     schema.Base<CurrencyPage>();
-    VQ_FIELDS(pack, btnGemPack1, btnGemPack2, btnGemPack3, btnGemPack4, btnGemPack5, btnFreeGemVideo, imgButton, txtValue,
-              txtValueBonus, objSale, txtSaleInfor, objgirl_default, objgirl_x2, txtTimerX2);
+    VQ_FIELDS(pack, btnGemPack1, btnGemPack2, btnGemPack3, btnGemPack4, btnGemPack5, btnFreeGemVideo, imgButton,
+              txtValue, txtValueBonus, objSale, txtSaleInfor, objgirl_default, objgirl_x2, txtTimerX2);
     VQ_HANDLERS(OnGemPack, OnFreeGemVideo);
 }
 

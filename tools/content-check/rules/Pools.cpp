@@ -58,8 +58,7 @@ CONTENT_RULE(PoolEntriesAreReachable) {
         for (UIPooling* pool : InstantiateInactive({"shell/Shell"}).FindAllInChildren<UIPooling>()) {
             for (const UIPoolObject& entry : pool->uIPoolObjects) {
                 const UIPoolObject* found = pool->Find(entry.name);
-                if (found != &entry)
-                    findings.Add(kShellFile, "{} must stand before {}", entry.name, found->name);
+                if (found != &entry) findings.Add(kShellFile, "{} must stand before {}", entry.name, found->name);
             }
         }
     });

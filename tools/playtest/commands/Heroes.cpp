@@ -23,7 +23,8 @@ SAMPLE_DIALOG(PopupShowCardHero) {
 }
 
 SAMPLE_DIALOG(MessageShopViewDialog) {
-    return std::make_shared<MessageShopViewDialogParams>(3, 10, Localize("Heroes.NotiValue", Localize("Heroes.Fragment")));
+    return std::make_shared<MessageShopViewDialogParams>(3, 10,
+                                                         Localize("Heroes.NotiValue", Localize("Heroes.Fragment")));
 }
 
 }  // namespace vq
