@@ -17,6 +17,9 @@ constexpr int kSmallPixels = 256 * 256;
 /// Pictures above this size are made in strips, side by side.
 constexpr int kStripPixels = 256 * 1024;
 constexpr int kMostStrips = 6;
+/// A frame is drawn a screen pixel beyond its edge. That is several pixels of an oversampled bitmap, and none of them
+/// may be its neighbour's in the atlas.
+constexpr int kFrameBorder = 5;
 
 enum class Cover { Clear, Mixed, Opaque };
 
@@ -150,10 +153,11 @@ Raster Rasterise(const Picture& picture, int width, int height, bool grey) {
         raster.patches.push_back({Share(whole, run.cells), run.cover == Cover::Opaque});
         SDL_UnionRect(&used, &run.cells, &used);
     }
-    raster.area = Share(whole, {used.x - 1, used.y - 1, used.w + 2, used.h + 2});
-    Crop(whole, used);
     // Tiles must meet without a seam, while a frame that leans needs a soft edge.
-    AddBorder(whole, !picture.IsSliced());
+    const int border = picture.IsSliced() ? kFrameBorder : 1;
+    raster.area = Share(whole, {used.x - border, used.y - border, used.w + 2 * border, used.h + 2 * border});
+    Crop(whole, used);
+    for (int i = 0; i < border; ++i) AddBorder(whole, !picture.IsSliced());
     raster.bitmap = std::move(whole);
     return raster;
 }
