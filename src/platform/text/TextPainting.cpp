@@ -30,7 +30,7 @@ public:
         const Glyph glyph{WeightOf(letter.code), letter.code, pixels, ToInt(std::ceil(outline * pixels - 0.3f))};
         const Stamp& stamp = painter.Target().stamps.Of(glyph.Key(), [&] { return Shared<Fonts>().Rasterise(glyph); });
         const Vec2 origin = letter.origin - Vec2{0, drop * size};
-        const Rect& area = stamp.area;
+        const Rect area = DrawnPart(stamp);
         if (tint == kWhite) return Band(stamp, origin, area.min.y, area.max.y, color, color);
 
         constexpr float kFrom = -Fonts::kCapHeight * 0.7f;
@@ -41,6 +41,13 @@ public:
     }
 
 private:
+    /// Stops in the middle of the glyph's clear border, or filtering would bring in its neighbours in the atlas.
+    Rect DrawnPart(const Stamp& stamp) const {
+        const Vec2 halfPixel = Vec2{0.5f, 0.5f} / float(pixels);
+        if (stamp.area.Size().y < 3 * halfPixel.y) return {};  // A blank.
+        return {stamp.area.min + halfPixel, stamp.area.max - halfPixel};
+    }
+
     /// Small kanji clog in the heaviest weight. They are one em wide in every weight, so the layout holds.
     FontWeight WeightOf(char32_t code) const {
         constexpr int kLargestClogging = 40;
@@ -53,8 +60,8 @@ private:
         const auto corner = [&](float x, float y, Color color) {
             return Vertex{origin + Vec2{x - (y + Fonts::kCapHeight / 2) * lean, -y} * size, {x, y}, color};
         };
-        const float left = stamp.area.min.x;
-        const float right = stamp.area.max.x;
+        const float left = DrawnPart(stamp).min.x;
+        const float right = DrawnPart(stamp).max.x;
         const std::array corners{corner(left, top, topColor), corner(right, top, topColor),
                                  corner(right, bottom, bottomColor), corner(left, bottom, bottomColor)};
         painter.DrawStamp(stamp, corners, {});
