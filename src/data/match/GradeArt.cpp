@@ -17,12 +17,10 @@ struct GradeLook {
 };
 
 struct Looks {
-    static void describe(Schema<Looks>& schema) { VQ_FIELDS(grades, lockedCard, coinCard, gemCard, stones); }
+    static void describe(Schema<Looks>& schema) { VQ_FIELDS(grades, lockedCard, stones); }
 
     std::vector<GradeLook> grades;
     Sprite lockedCard;
-    Sprite coinCard;
-    Sprite gemCard;
     std::vector<Sprite> stones;
 };
 
@@ -58,14 +56,6 @@ Sprite GradeArt::spritesBG1_Locked(ERank /*grade*/) {
 
 Sprite GradeArt::spriteBluprintCardBg(ERank grade) {
     return LookOf(grade).card;
-}
-
-Sprite GradeArt::CoinCardBg() {
-    return All().coinCard;
-}
-
-Sprite GradeArt::GemCardBg() {
-    return All().gemCard;
 }
 
 Sprite GradeArt::spritesStone(int kind) {

@@ -17,14 +17,10 @@ public:
     /// The card behind a hero who is owned, and behind one who is not.
     static Sprite spritesBG1(ERank grade);
     static Sprite spritesBG1_Locked(ERank grade);
-    /// The card behind a reward: by grade, for coins and common keys, and for gems and epic keys.
+    /// The card behind a reward of a grade.
     static Sprite spriteBluprintCardBg(ERank grade);
-    static Sprite CoinCardBg();
-    static Sprite GemCardBg();
 
     static Sprite spritesStone(int kind);
-    /// The grade that a kind of stone leads to, which also names and colours it.
-    static ERank StoneGrade(int kind) { return static_cast<ERank>(kind + 2); }
 };
 
 }  // namespace vq

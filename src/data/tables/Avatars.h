@@ -20,8 +20,4 @@ inline Sprite HeadOf(const std::string& skin) {
     return {"head/" + skin};
 }
 
-inline Sprite FigureOf(const std::string& skin) {
-    return {"figure/" + skin};
-}
-
 }  // namespace vq

@@ -20,7 +20,6 @@ public:
     Vec2 HalfExtent() const;
     Rect ViewRect() const { return Rect::Around(object().Position(), HalfExtent() * 2); }
     Vec2 WorldToCanvas(Vec2 point) const { return View() * point; }
-    Vec2 CanvasToWorld(Vec2 point) const { return View().Inverse() * point; }
 
     float halfHeight = 360;
 

@@ -42,8 +42,6 @@ public:
 
     /// Empty when the track is. A finished one-shot is still current.
     std::string_view CurrentAnimation(int track = 0);
-    float AnimationTime(int track = 0) const { return tracks.at(track).Time(); }
-    bool HasAnimation(std::string_view name) { return Data().FindAnimation(name) != nullptr; }
     /// 0 for an unknown animation.
     float Duration(std::string_view name);
     const Rig& Data();
