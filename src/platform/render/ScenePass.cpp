@@ -34,6 +34,7 @@ public:
         for (const Object* object : Shared<World>().Root().Children()) Visit(*object, world, std::nullopt);
 
         std::vector<std::pair<Depth, int>> sorted;
+        sorted.reserve(items.size());
         for (int i = 0; i < Count(items); ++i) sorted.emplace_back(items[i].depth, i);
         std::ranges::sort(sorted);
         for (const auto& [depth, index] : sorted) {

@@ -45,6 +45,8 @@ const Swing& FollowThrough::Follow(const Rig& rig, const Pose& pose, const Figur
 }
 
 void FollowThrough::Spring(int bone, float target, float seconds) {
+    // The time left counts down, and the last step is short.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (; seconds > 0; seconds -= kStepSeconds) {
         const float step = std::min(seconds, kStepSeconds);
         speed[bone] += ((target - swing[bone]) * kStiffness - speed[bone] * kDamping) * step;

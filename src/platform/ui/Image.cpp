@@ -39,8 +39,10 @@ void DrawWedge(const Painter& painter, const Sprite& sprite, const Rect& rect, f
         const Vec2 way = Vec2::FromAngle(90 - 360 * turn);
         return vertex(way / std::max(std::abs(way.x), std::abs(way.y)));
     };
-    for (float turn = 0; turn < fill; turn += 0.125f) {
-        painter.DrawTriangle(sprite, {vertex({}), edge(turn), edge(std::min(fill, turn + 0.125f))}, paint);
+    constexpr float kEighth = 0.125f;
+    for (int eighth = 0; kEighth * eighth < fill; ++eighth) {
+        const float turn = kEighth * eighth;
+        painter.DrawTriangle(sprite, {vertex({}), edge(turn), edge(std::min(fill, turn + kEighth))}, paint);
     }
 }
 

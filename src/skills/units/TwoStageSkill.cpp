@@ -23,7 +23,7 @@ void TwoStageSkill::Attack2() {
     if (!owner) return;
     Send(unit2, {owner->CalculatorSpawnPos(unit2Pos), u2Right, BlowOf(hitName), unit2Delay,
                  Action(this, &TwoStageSkill::EndSkill)});
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses track of the callback's std::function.
 
 void UltraMinato::describe(Schema<UltraMinato>& schema) {
     schema.Base<TwoStageSkill>();
