@@ -1,11 +1,11 @@
 // How a class declares what content may set on it. Include this in the .cpp file that defines `describe`:
 //
-//     VQ_COMPONENT(PopupLife);
+//     VQ_COMPONENT(Counter);
 //
-//     void PopupLife::describe(Schema<PopupLife>& schema) {
-//         schema.Base<BaseDialog>();
-//         VQ_FIELDS(tfDogtag, txtRemaining);
-//         VQ_HANDLERS(OnGem, OnFree);
+//     void Counter::describe(Schema<Counter>& schema) {
+//         schema.Base<Component>();
+//         VQ_FIELDS(label, step);
+//         VQ_HANDLERS(OnAdd, OnReset);
 //     }
 #pragma once
 
