@@ -15,9 +15,11 @@ namespace vq {
 
 /// The game's data on the real content and a real store, started as the first scene starts it, without any screen.
 class DataTest : public testing::Test {
+public:
+    ~DataTest() override;
+
 protected:
     DataTest();
-    ~DataTest() override;
 
     /// Kills the game once the running step is over, and starts it again so much later.
     void Restart(TimeSpan later = {});

@@ -82,7 +82,7 @@ TEST_F(PlayerState, FourWinsCompleteTheBracket) {
         Data().OnWinTournament();
         const std::vector<TournamentNodeData>& played = bracket.rounds[round].nodes;
         EXPECT_TRUE(played[0].isWin);
-        for (int pair = 0; pair < Count(played) / 2; ++pair) {
+        for (std::size_t pair = 0; pair < played.size() / 2; ++pair) {
             EXPECT_NE(played[2 * pair].isWin, played[2 * pair + 1].isWin);
             EXPECT_EQ(bracket.rounds[round + 1].nodes[pair].CharId, played[2 * pair + !played[2 * pair].isWin].CharId);
         }

@@ -13,12 +13,14 @@ namespace vq {
 
 /// A real battle, worked through the touch controls, against an enemy who does nothing until it is told to.
 class FightTest : public testing::Test {
+public:
+    ~FightTest() override;
+
 protected:
     using enum StateID;
 
     /// Starts the game, so that a test can set up the match before `Begin`.
     FightTest();
-    ~FightTest() override;
 
     /// Runs a battle of the first chapter up to its first step of fighting.
     void Begin(GameMode mode = GameMode::VERSUS, int level = 7);

@@ -55,7 +55,7 @@ TEST_F(ClashTest, IsWonByTheBot) {
     StageClash(200);
     ASSERT_TRUE(ClashStarts());
     Do("autoplay on");
-    ASSERT_TRUE(game.StepUntil([this] { return !Player().isStrongSkill || !Enemy().isStrongSkill; }));
+    ASSERT_TRUE(game.StepUntil([] { return !Player().isStrongSkill || !Enemy().isStrongSkill; }));
     EXPECT_EQ(Enemy().stateID(), HitNormalStateID);
     EXPECT_EQ(Lost(Player()), 0);
 }

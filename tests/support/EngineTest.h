@@ -11,9 +11,11 @@ namespace vq {
 /// A fresh engine with the game's content, simulated services and no scene. A fault fails the test unless it was taken
 /// with `TakeFaults`.
 class EngineTest : public testing::Test {
+public:
+    ~EngineTest() override;
+
 protected:
     EngineTest();
-    ~EngineTest() override;
 
     void Step(int steps = 1);
     void Run(float seconds);

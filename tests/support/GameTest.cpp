@@ -13,6 +13,7 @@ void GameTest::StartToTitle() {
     Shared<Scenes>().Load(SceneIndex::BootScene);
     Step();
     const Button* play = FindActive<BootGameManager>()->object().FindInChildren<Button>();
+    ASSERT_TRUE(play);
     ASSERT_TRUE(RunUntil([play] { return play->interactable; }));
 }
 

@@ -64,6 +64,7 @@ Career CareerOf(int hero) {
 
 Career BestCareer() {
     std::vector<Career> careers;
+    careers.reserve(kHeroCount);
     for (int hero = 0; hero < kHeroCount; ++hero) careers.push_back(CareerOf(hero));
     return Ranked(std::move(careers), kHeroCount - 1);
 }

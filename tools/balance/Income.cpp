@@ -1,6 +1,6 @@
 #include "tools/balance/Income.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "data/match/CampaignSelection.h"
 #include "data/match/GameManager.h"
@@ -62,15 +62,14 @@ void ClaimMissions() {
         medals += mission.reward;
         if (mission.reward_type != CurrencyType::MISSION_MEDAL) Grant({mission.reward_type, mission.reward});
     }
-    for (const GiftItem& chest : table.dailyTaskRewards | std::views::take(medals / MissionChest::kMedalsPerChest)) {
-        Grant(Reward::From(chest));
-    }
+    const auto chests = std::min(table.dailyTaskRewards.size(), std::size_t(medals / MissionChest::kMedalsPerChest));
+    for (std::size_t chest = 0; chest < chests; ++chest) Grant(Reward::From(table.dailyTaskRewards[chest]));
     DataManager::I().saveData.dailyTask.clear();
 }
 
 }  // namespace
 
-Income::Income() : gifts(&InstantiateInactive(Prefab("ui/dialogs/OnlineAndFreeDialog"))) {
+Income::Income() : gifts(&InstantiateInactive(Prefab{"ui/dialogs/OnlineAndFreeDialog"})) {
     Grant(WinPrize::OfTutorial());
     EarnStars(kStarsPerLevel);
 }

@@ -60,13 +60,11 @@ bool Measure(const CommandLine& options) {
 }  // namespace
 }  // namespace vq
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     vq::CommandLine commandLine;
     CLI11_PARSE(commandLine, argc, argv);
-    try {
-        return vq::Measure(commandLine) ? 0 : 1;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return 2;
-    }
+    return vq::Measure(commandLine) ? 0 : 1;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 2;
 }

@@ -37,7 +37,7 @@ void BusyFightStep(benchmark::State& state) {
     Report(state, "step_ms", steps);
     state.counters["times_real"] = Count(steps) * kStepSeconds * 1000 / std::reduce(steps.begin(), steps.end());
 }
-BENCHMARK(BusyFightStep)->Iterations(3 * kFightSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFightStep)->Iterations(benchmark::IterationCount{3} * kFightSteps)->Unit(benchmark::kMillisecond);
 
 /// Twenty seconds on a chapter's stage, against its boss, with a hero who has not been drawn before. The aims are a
 /// draw list under 1 ms, at most 40 calls, 99 % of frames under 20 ms, and a load within 500 ms, which runs from the

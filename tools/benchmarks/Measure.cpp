@@ -16,6 +16,7 @@ constexpr std::chrono::microseconds kFrameTime{1'000'000 / kStepsPerSecond};
 template <class Figure>
 std::vector<double> Samples(const std::vector<WatchedGame::Frame>& frames, Figure figure) {
     std::vector<double> samples;
+    samples.reserve(frames.size());
     for (const WatchedGame::Frame& frame : frames) samples.push_back(std::invoke(figure, frame));
     return samples;
 }

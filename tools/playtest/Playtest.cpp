@@ -18,6 +18,7 @@ const Entry& Lookup(const std::map<std::string, Entry, std::less<>>& table, std:
     const auto found = table.find(name);
     if (found == table.end()) {
         std::vector<std::string_view> names;
+        names.reserve(table.size());
         for (const auto& entry : table) names.push_back(entry.first);
         FailCommand("there is no {} \"{}\"; there are: {}", kind, name, fmt::join(names, ", "));
     }
@@ -153,7 +154,9 @@ bool Playtest::StepUntil(const std::function<bool()>& holds, float seconds) {
 Display& Playtest::Screen() {
     RequireStarted();
     const Vec2 size = options.screenSize;
-    if (!display) display.reset(new Display({.width = ToInt(size.x), .height = ToInt(size.y), .offscreen = true}));
+    if (!display)
+        display = std::make_unique<Display>(
+            DisplayOptions{.width = ToInt(size.x), .height = ToInt(size.y), .offscreen = true});
     return *display;
 }
 

@@ -59,8 +59,11 @@ int Play(const CommandLine& commandLine) {
 }  // namespace
 }  // namespace vq
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     vq::CommandLine commandLine;
     CLI11_PARSE(commandLine, argc, argv);
     return vq::Play(commandLine);
+} catch (const std::exception& failure) {
+    std::cerr << "playtest: " << failure.what() << '\n';
+    return 1;
 }

@@ -50,7 +50,10 @@ public:
     template <class U, class = std::enable_if_t<!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const { return target && Referable::generations[slot] == generation ? target : nullptr; }
+    T* Get() const {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the generation says whether the target is alive.
+        return target && Referable::generations[slot] == generation ? target : nullptr;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {

@@ -14,7 +14,6 @@ using enum CurrencyType;
 
 constexpr int kFirstStoneGrade = static_cast<int>(ERank::C);
 
-// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a short table, easier to read in this order.
 struct Look {
     CurrencyType kind;
     const char* icon;

@@ -17,6 +17,8 @@ TEST_F(FigureTest, PlantedFeetStayOnTheFloorInEveryAnimationForEveryBuild) {
     const Rig& rig = LoadRig();
     for (const Skin& build : {Skin{.size = 0.8f, .bulk = 0.8f}, Skin{.size = 1.3f, .bulk = 1.5f}}) {
         for (const auto& [name, animation] : rig.animations) {
+            // The times that the game's steps reach, adding up as they do.
+            // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
             for (float time = 0; time < std::min(animation.Duration(), 1.5f); time += kStepSeconds) {
                 const Pose pose = animation.Sample(time);
                 const Figure figure(rig, build, pose);

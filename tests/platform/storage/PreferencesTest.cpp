@@ -98,7 +98,8 @@ TEST_F(PreferencesTest, AWriteThatFindsTheDiskFullIsReportedAndTriedAgain) {
 /// Every key depends on the step, and the texts span several pages of the database.
 Preferences::Values StateAtStep(int step) {
     Preferences::Values values{{"step", step}, {fmt::format("only.{}", step), 1}};
-    for (int i = 0; i < 8; ++i) values[fmt::format("record.{}", i)] = std::to_string(step) + std::string(i * 700, '.');
+    for (int i = 0; i < 8; ++i)
+        values[fmt::format("record.{}", i)] = std::to_string(step) + std::string(i * std::size_t{700}, '.');
     return values;
 }
 

@@ -27,7 +27,7 @@ std::string SkillClassOf(const Prefab& prefab) {
     if (!prefab) return {};
     Object& root = InstantiateInactive(prefab);
     const auto* skill = root.Find<BaseSkill>();
-    const std::string name = skill ? std::string(skill->Type().name) : "";
+    std::string name = skill ? std::string(skill->Type().name) : "";
     root.DestroyNow();
     return name;
 }

@@ -36,7 +36,7 @@ void OpenDialog(Playtest& game, DialogIndex dialog) {
 
 template <class Params>
 std::shared_ptr<Params> SampleMessage() {
-    const auto params = std::make_shared<Params>();
+    auto params = std::make_shared<Params>();
     params->msg = "The gate opens at moonrise.";
     return params;
 }
