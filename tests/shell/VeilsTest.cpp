@@ -1,4 +1,5 @@
 #include "platform/scene/Scenes.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "shell/GlobalData.h"
@@ -30,6 +31,8 @@ TEST_F(VeilsTest, OnlyOverTheLessonDoesTheVeilLiftByItself) {
     LoadBehindVeil(SceneIndex::EmptyScene);
     EXPECT_TRUE(veil().IsLive());
     EXPECT_EQ(Part("bar").FindChild("label")->Get<Text>().GetText(), "100%");
+    Shared<Localization>().SetLanguage("Japan");
+    EXPECT_EQ(Part("loading").Get<Text>().GetText(), Localize("Other.Loading") + "...");
     veil().HideBackground();
     Run(1);
     EXPECT_FALSE(veil().IsLive());
