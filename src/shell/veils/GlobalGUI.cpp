@@ -2,12 +2,23 @@
 
 #include "platform/scene/Schema.h"
 #include "shell/SceneIndex.h"
+#include "shell/services/FirebaseRemote.h"
 
 namespace vq {
 
 VQ_COMPONENT(LoadMainMenu);
 VQ_COMPONENT(LoadUIView);
 VQ_COMPONENT(GlobalGUI);
+
+void LoadMainMenu::describe(Schema<LoadMainMenu>& schema) {
+    schema.Base<SceneVeil>();
+    VQ_FIELDS(obj);
+}
+
+void LoadMainMenu::ShowBackground(int sceneIndex) {
+    SetActive(obj, !FirebaseRemote::I().isLockFeature());
+    LoadScene(sceneIndex);
+}
 
 void LoadMainMenu::OnSceneLoaded(int sceneIndex) {
     if (sceneIndex == SceneIndex::Tutorial) HideBackground();

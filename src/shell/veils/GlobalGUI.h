@@ -9,12 +9,16 @@ namespace vq {
 /// The veil over a load of the main scene or the tutorial.
 class LoadMainMenu : public SceneVeil {
 public:
+    static void describe(Schema<LoadMainMenu>& schema);
+
     /// The veil stays until `HideBackground`; over the tutorial it lifts by itself.
-    void ShowBackground(int sceneIndex) { LoadScene(sceneIndex); }
+    void ShowBackground(int sceneIndex);
     void HideBackground() { FadeOut(); }
 
 private:
     void OnSceneLoaded(int sceneIndex) override;
+
+    Ref<Object> obj;  ///< A hero that runs beneath the bar, unless the build keeps features locked.
 };
 
 /// The veil over a change of screen. `SwitchBehindVeil` is the usual way to it.
