@@ -75,7 +75,7 @@ TEST_F(OutsideServices, TheServiceIsGivenTheBuiltInValuesOnlyBeforeAFetchHasEnde
     EXPECT_TRUE(fresh.IsInit);
 }
 
-TEST_F(OutsideServices, TheHelpersThatNothingSendsYetReportInOrderAndTheTrackerReportsNothing) {
+TEST_F(OutsideServices, TheReportsThatNothingSendsYetGoOutInOrderAndTheTrackerSendsNothing) {
     Services().analytics.events.clear();
     TrackingManager::I().TrackEvent("PUSH_BTN");
     TrackingManager::I().TrackEvent("PUSH_BTN", "key", "value");
