@@ -110,12 +110,25 @@ TEST_F(MeleeTest, AHardHitBouncesOffTheWall) {
     EXPECT_LT(Enemy().Position().x, wall - 60);
 }
 
-TEST_F(MeleeTest, AMissingHitRecordDealsNothing) {
+TEST_F(MeleeTest, AMissingHitRecordDealsNothingAndTheEnemysIsReported) {
     Begin();
     Place(30);
     Player().currentCharInfo().levelPowerInfo[0].hitDataList.clear();
     Mash(4);
     EXPECT_EQ(Lost(Enemy()), 0);
+
+    const auto reported = [] {
+        return std::ranges::count_if(Shared<Log>().recent, [](const Log::Line& line) {
+            return line.level == LogLevel::Error && line.text.find("has no hit") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(reported(), 0);
+    Enemy().currentCharInfo().levelPowerInfo[0].hitDataList.clear();
+    Place(30);
+    Ai().ForceChangeTask(TaskIndex::WantToAtk);
+    game.StepUntil([] { return Ai().currentTask == TaskIndex::None; });
+    EXPECT_EQ(Lost(Player()), 0);
+    EXPECT_GT(reported(), 0);
 }
 
 TEST_F(MeleeTest, TrainingHurtsNobody) {
