@@ -3,7 +3,9 @@
 #include "fighters/states/HitStates.h"
 #include "match/hud/InputNote.h"
 #include "match/stage/MapInfo.h"
+#include "platform/render/Canvas.h"
 #include "skills/camera/CameraFxHandle.h"
+#include "skills/interface/FxHero.h"
 #include "tests/fighters/FightTest.h"
 
 namespace vq {
@@ -167,6 +169,54 @@ TEST_F(MovementTest, AJumpLandsAndStaysLandedWhateverTheGroundsHeight) {
         game.Step();
         EXPECT_FALSE(game.StepUntil([&] { return mover.isJump() || !mover.isGrounded(); }, 0.5f)) << ground;
         EXPECT_FALSE(InputNote::I().lockKame.Enable());
+    }
+}
+
+TEST_F(MovementTest, TheShadowAndTheGradesRingStayOnTheFloorUnderAFighterInTheAir) {
+    Begin();
+    Place(150);
+    struct OnTheFloor {
+        const BaseCharacter& fighter;
+        const Object& ring;
+        const Object& shadow;
+        float standing, floor;
+        Vec2 ringScale, shadowScale;
+        float ringAlpha;
+    };
+    std::vector<OnTheFloor> marks;
+    for (const BaseCharacter* fighter : std::initializer_list<const BaseCharacter*>{&Player(), &Enemy()}) {
+        const Object& ring = fighter->fxHero->object();
+        const Object& shadow = *fighter->object().FindChild("Shadow");
+        ASSERT_NEAR(ring.Position().y, shadow.Position().y, 0.01f);
+        ASSERT_NE(ring.Find<CanvasGroup>(), nullptr);
+        marks.push_back({*fighter, ring, shadow, fighter->Position().y, ring.Position().y, ring.scale, shadow.scale,
+                         ring.Find<CanvasGroup>()->alpha});
+    }
+
+    // The player jumps; the enemy is knocked up and away.
+    Do("stick 0 1");
+    game.Wait(0.1f);
+    Do("stick 0 0");
+    Enemy().object().SetPosition(Enemy().Position() + Vec2{0, 60});
+    Strike(Enemy(), HitDataIndexName::ATK_COMBO_4);
+    game.Wait(0.15f);
+
+    for (const OnTheFloor& mark : marks) {
+        SCOPED_TRACE(mark.fighter.object().name);
+        ASSERT_GT(mark.fighter.Position().y, mark.standing + 30);
+        EXPECT_NEAR(mark.ring.Position().y, mark.floor, 0.01f);
+        EXPECT_NEAR(mark.shadow.Position().y, mark.floor, 0.01f);
+        EXPECT_NEAR(mark.ring.Position().x, mark.fighter.Position().x, 0.01f);
+        EXPECT_LT(mark.ring.scale.x, mark.ringScale.x);
+        EXPECT_LT(mark.shadow.scale.x, mark.shadowScale.x);
+        EXPECT_LT(mark.ring.Find<CanvasGroup>()->alpha, mark.ringAlpha);
+    }
+    ASSERT_TRUE(game.StepUntil([&] { return Player().moveHandler->becameGroundedThisFrame(); }, 2));
+    game.Wait(1);
+    for (const OnTheFloor& mark : marks) {
+        EXPECT_NEAR(mark.ring.Position().y, mark.floor, 0.01f);
+        EXPECT_FLOAT_EQ(mark.ring.scale.x, mark.ringScale.x);
+        EXPECT_FLOAT_EQ(mark.ring.Find<CanvasGroup>()->alpha, mark.ringAlpha);
     }
 }
 
