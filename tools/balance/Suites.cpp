@@ -1,7 +1,9 @@
 // The targets of the balance, and the fights that test them.
 #include "tools/balance/Suites.h"
 
-#include <ranges>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "data/match/GameManager.h"
 #include "data/player/Tournament.h"
@@ -24,9 +26,12 @@ constexpr int kRiggedLevel = 1;
 constexpr int kLastLevel = kChapterCount * kLevelsPerChapter - 1;
 constexpr int kTwoChapters = 2 * kLevelsPerChapter;
 
-auto Levels(int firstChapter, int lastChapter) {
-    return std::views::iota(firstChapter * kLevelsPerChapter,
-                            std::max(firstChapter, lastChapter + 1) * kLevelsPerChapter);
+/// The levels of the chapters from the first to the last; none when the last comes before the first.
+std::vector<int> Levels(int firstChapter, int lastChapter) {
+    const int first = firstChapter * kLevelsPerChapter;
+    std::vector<int> levels(std::max(firstChapter, lastChapter + 1) * kLevelsPerChapter - first);
+    std::iota(levels.begin(), levels.end(), first);
+    return levels;
 }
 
 Trial AtLevel(int totalLevel, const Squad& squad, Band winPercent) {
@@ -123,6 +128,7 @@ std::vector<Trial> Teams(const Scope& scope) {
 std::vector<Trial> Heroes(const Scope& scope) {
     constexpr int kLevel = 6 * kLevelsPerChapter + 7;
     std::vector<Trial> trials;
+    trials.reserve(kHeroCount);
     for (int hero = 0; hero < kHeroCount; ++hero) {
         trials.push_back(AtLevel(kLevel, {{{hero, 34, 3}}, scope.career[kLevel].talents}, kMostlyWon));
     }

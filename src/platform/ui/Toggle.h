@@ -12,7 +12,6 @@ class Toggle : public Button {
 public:
     static void describe(Schema<Toggle>& schema);
 
-    bool IsOn() const { return isOn; }
     /// Raises the events when the value changes.
     void SetOn(bool value);
     void SetOnSilently(bool value);
