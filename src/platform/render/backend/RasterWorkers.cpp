@@ -4,8 +4,10 @@ namespace vq {
 
 RasterWorkers::RasterWorkers() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
+    // What is only expected is made one picture at a time, so that a screen that prewarms several large ones does not
+    // hold all their bitmaps at once.
     for (unsigned i = 0; i < count; ++i) {
-        threads.emplace_back([this, urgentOnly = i % 2 == 1](const std::stop_token& stop) { Work(stop, urgentOnly); });
+        threads.emplace_back([this, urgentOnly = i > 0](const std::stop_token& stop) { Work(stop, urgentOnly); });
     }
 }
 

@@ -15,7 +15,7 @@ class RasterWorkers {
 public:
     RasterWorkers();
 
-    /// An urgent job is one that the frame waits for; it goes first, and half of the threads take no other.
+    /// An urgent job is one that the frame waits for; it goes first, and all threads but one take no other.
     std::future<Raster> Start(std::function<Raster()> job, bool urgent);
 
 private:
