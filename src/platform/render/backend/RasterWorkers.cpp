@@ -11,10 +11,22 @@ RasterWorkers::RasterWorkers() {
     }
 }
 
-std::future<Raster> RasterWorkers::Start(std::function<Raster()> job, bool urgent) {
+std::future<Raster> RasterWorkers::Start(std::function<Raster()> job, bool urgent, Ticket* ticket) {
     const std::lock_guard lock(mutex);
     wake.notify_all();
-    return (urgent ? urgentJobs : otherJobs).emplace_back(std::move(job)).get_future();
+    if (ticket) *ticket = ++lastTicket;
+    return (urgent ? urgentJobs : otherJobs)
+        .emplace_back(lastTicket, std::packaged_task<Raster()>(std::move(job)))
+        .task.get_future();
+}
+
+void RasterWorkers::Hurry(Ticket ticket) {
+    const std::lock_guard lock(mutex);
+    const auto job = std::ranges::find(otherJobs, ticket, &Job::ticket);
+    if (job == otherJobs.end()) return;
+    urgentJobs.push_back(std::move(*job));
+    otherJobs.erase(job);
+    wake.notify_all();
 }
 
 void RasterWorkers::Work(const std::stop_token& stop, bool urgentOnly) {
@@ -22,7 +34,7 @@ void RasterWorkers::Work(const std::stop_token& stop, bool urgentOnly) {
     std::unique_lock lock(mutex);
     while (wake.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         auto& queue = urgentJobs.empty() ? otherJobs : urgentJobs;
-        std::packaged_task<Raster()> job = std::move(queue.front());
+        std::packaged_task<Raster()> job = std::move(queue.front().task);
         queue.pop_front();
         lock.unlock();
         job();
