@@ -12,6 +12,9 @@
 #include "menus/widgets/HeroUIManager.h"
 #include "platform/console/DebugOptions.h"
 #include "platform/input/Input.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Pictures.h"
+#include "platform/resources/Content.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Format.h"
 #include "platform/text/Text.h"
@@ -44,6 +47,21 @@ int& VisitCounter() {
         int count = 0;
     };
     return Shared<Visits>().count;
+}
+
+/// A screen's backdrop takes longer to make than a frame lasts, even as the coarse draft that stands in for it at
+/// first. The menu has small drafts of them all made in the background, once, so that any screen opens at once.
+void PrewarmBackdropDrafts() {
+    struct Prewarmed {
+        bool done = false;
+    };
+    if (std::exchange(Shared<Prewarmed>().done, true)) return;
+    constexpr float kDraftScale = 0.25f;
+    for (const std::string& file : Shared<Content>().List("art/backdrops", ".svg")) {
+        const std::string name = file.substr(4, file.size() - 8);  // Without "art/" and ".svg".
+        const Picture* picture = Shared<Pictures>().Find(name);
+        if (picture && picture->Size().y >= ScreenShape::kHeight) Shared<Pictures>().Prewarm(name, kDraftScale);
+    }
 }
 
 }  // namespace
@@ -96,6 +114,7 @@ void MenuView::Setup(std::shared_ptr<ViewParams> params) {
     CheckWinCache();
     imgTalent->grey = !IsOpen(Feature::Talents);
     CheckBattlePass();
+    PrewarmBackdropDrafts();
 }
 
 void MenuView::SetUpMissions() {
