@@ -10,6 +10,7 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.35f;
 constexpr float kOneLineShare = 0.8f;
 constexpr float kUnlimited = std::numeric_limits<float>::max();
+constexpr int kBalanceSteps = 12;
 /// Lets a text fit a box that was made from its own extent.
 constexpr float kSlack = 0.01f;
 
@@ -59,6 +60,21 @@ public:
             lines.push_back({first, inkEnd});
             first = end < Count(letters) && Code(end) == U'\n' ? end + 1 : end;
         }
+    }
+
+    /// Narrows centred lines as far as their number allows, so that the last one is not left with a word or a
+    /// letter or two.
+    void Balance(float width, bool splitWords) {
+        const int count = Count(lines);
+        if (!format.wrap || format.align != TextAlign::Center || count < 2) return;
+        float low = 0;
+        float high = width;
+        for (int step = 0; step < kBalanceSteps; ++step) {
+            const float middle = (low + high) / 2;
+            Break(middle, false);
+            (Count(lines) == count && Extent().x <= middle ? high : low) = middle;
+        }
+        Break(high, splitWords);
     }
 
     Vec2 Extent() const {
@@ -126,9 +142,11 @@ TextLayout LayOutText(std::string_view markup, const TextFormat& format, const R
             galley.Break(kUnlimited, false);
             size = unwrappedSize;
         }
+        galley.Balance(room.x / size, false);
         return galley.Set(box, size);
     }
     galley.Break(room.x / size, true);
+    galley.Balance(room.x / size, true);
     return galley.Set(box, size);
 }
 

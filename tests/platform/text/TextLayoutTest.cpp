@@ -28,6 +28,15 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
     }
 }
 
+TEST(TextLayout, EvensOutCentredLinesAndLeavesOthersFull) {
+    const Rect box{{}, {150, 200}};
+    const TextFormat centred{.size = 20, .fit = false};
+    EXPECT_EQ(Lines(LayOutText("one two three four", centred, box)), "onetwo|threefour");
+    EXPECT_EQ(Lines(LayOutText("あいうえおかきく", centred, box)), "あいうえ|おかきく");
+    EXPECT_EQ(Lines(LayOutText("one two three four", {.size = 20, .align = TextAlign::Left, .fit = false}, box)),
+              "onetwothree|four");
+}
+
 TEST(TextLayout, ShrinksIntoItsBoxAndKeepsWordsWhole) {
     const Rect box{{}, {120, 30}};
     const TextLayout layout = LayOutText("Championship", {.size = 28}, box);
