@@ -26,6 +26,10 @@ bool IsJapanese(char32_t code) {
     return code >= 0x2e80 && code < 0xfff0;
 }
 
+bool IsKatakana(char32_t code) {
+    return code >= 0x30a1 && code <= 0x30fc;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
     if (kNeverLast.find(before) != kNeverLast.npos) return false;
@@ -103,12 +107,18 @@ private:
     char32_t Code(int index) const { return letters[index].code; }
     float Width(Line line) const { return line.end > line.first ? ends[line.end - 1] - starts[line.first] : 0; }
 
+    /// Whether a break before letter `i` would leave a single katakana of a word on one of the lines.
+    bool StrandsKatakana(int i) const {
+        const auto katakana = [&](int at) { return InRange(at, letters) && IsKatakana(Code(at)); };
+        return katakana(i - 1) && katakana(i) && (!katakana(i - 2) || !katakana(i + 1));
+    }
+
     int LineEnd(int first, float width, bool splitWords) const {
         int lastBreak = first;
         for (int i = first; i < Count(letters); ++i) {
             if (Code(i) == U'\n') return i;
             if (i == first || IsSpace(Code(i))) continue;
-            if (MayBreakBetween(Code(i - 1), Code(i))) lastBreak = i;
+            if (MayBreakBetween(Code(i - 1), Code(i)) && !StrandsKatakana(i)) lastBreak = i;
             if (Width({first, i + 1}) <= width) continue;
             if (lastBreak > first) return lastBreak;
             if (splitWords) return i;

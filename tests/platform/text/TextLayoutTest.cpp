@@ -22,6 +22,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
         {"one two three", "one|two|three"}, {"a\nb c", "a|bc"},
         {"あいうえお", "あいう|えお"},      {"あいう。え", "あい|う。え"},
         {"あい「うえ", "あい|「うえ"},      {"WWWWW", "WWW|WW"},
+        {"あいカタカ", "あい|カタカ"},      {"カタカナ", "カタ|カナ"},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(LayOutText(text, {.size = 20, .fit = false}, {{}, {66, 200}})), lines);
