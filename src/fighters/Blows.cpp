@@ -3,6 +3,7 @@
 #include "fighters/Fighter.h"
 #include "fighters/states/HitStates.h"
 #include "match/battle/InGameManager.h"
+#include "platform/core/EnumNames.h"
 #include "platform/skeleton/Skeleton.h"
 #include "skills/camera/CameraFxHandle.h"
 
@@ -25,8 +26,10 @@ bool IsBlocking(const BaseCharacter& defender) {
 void Fighter::hitOpponent(Vec2 position) {
     // A combo beats a strong dash.
     if (stateID() == StateID::SuperMoveStateID && _oppenent->stateID() == StateID::AtkComboStateID) return;
-    const HitData* hit = currentHitDataIndex == HitDataIndexName::NONE ? nullptr : GetHitData(currentHitDataIndex);
-    if (!hit || _oppenent->IsDown()) return;
+    if (currentHitDataIndex == HitDataIndexName::NONE) return;
+    const HitData* hit = GetHitData(currentHitDataIndex);
+    if (!hit) return ReportMissingHit();
+    if (_oppenent->IsDown()) return;
 
     if (IsBlocking(*_oppenent) && !hit->canBreakBlock) {
         OnBlowBlocked();
@@ -35,6 +38,12 @@ void Fighter::hitOpponent(Vec2 position) {
     }
     if (hit->index == HitDataIndexName::SUPER_ATK_PUSH) currentState->ReloadState();
     _oppenent->OnGetHit(*hit, position);
+}
+
+void Fighter::ReportMissingHit() const {
+    // The enemy's content should name every blow that its animations strike with.
+    const bool defends = IsBlocking(*_oppenent) || _oppenent->stateID() == StateID::CounterStateID;
+    if (!IsHuman() && !defends) LogError("{} has no hit {}", object().name, EnumName(currentHitDataIndex));
 }
 
 void Fighter::OnBlowBlocked() {

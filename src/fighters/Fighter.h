@@ -106,6 +106,7 @@ private:
     bool HasWon() const;
     Sequence IEDead();
 
+    void ReportMissingHit() const;
     void OnBlowBlocked();
     void OnBlowLanded(const HitData& hit, Vec2 position);
     void React(const HitData& hit);

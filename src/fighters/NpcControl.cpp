@@ -6,6 +6,7 @@
 #include "data/tables/ConfigDataManager.h"
 #include "fighters/ai/NpcSkillState.h"
 #include "fighters/ai/NpcStates.h"
+#include "fighters/states/HitStates.h"
 #include "match/hud/Hub.h"
 #include "match/hud/InGameGUI.h"
 #include "platform/scene/Schema.h"
@@ -69,6 +70,10 @@ void NpcControl::AlertUltimateMove() {
 }
 
 void NpcControl::OnStunned() {
+    if (currentState == hitHardState) {
+        const Vec2 thrown = hitHardState->Direction();
+        LogInfo("---------------->>>>({}, {})", thrown.x, thrown.y);
+    }
     aiControl->ForceStopTask();
 }
 

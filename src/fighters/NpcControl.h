@@ -16,6 +16,9 @@ public:
     bool isBigBoss = false;
     int bossState = 0;
     bool isWaitChangeBossState = false;  ///< A phase is over, but the player's skill still runs.
+    int currentAtkIndex = 0;             ///< The combo step last named; nothing looks at it yet.
+
+    void SetAtkIndex(int index) { currentAtkIndex = index; }
 
     void Update() override;
     UpdatePhase Phase() const override { return UpdatePhase::Computer; }

@@ -134,8 +134,9 @@ Sequence BootGameManager::IEShowPlay() {
 void BootGameManager::OfferPlay() {
     loadingText.Stop();
     txtLoading->SetText(ToUpper(Localize("Other.TapToPlay")));
-    SetActive(objLoading1, true);
-    SetActive(objLoading2, true);
+    const bool locked = FirebaseRemote::I().isLockFeature();
+    SetActive(objLoading1, !locked);
+    SetActive(objLoading2, !locked);
     animTxtLoading->Play("Ready");
     btnPlay->interactable = true;
 }
@@ -143,7 +144,8 @@ void BootGameManager::OfferPlay() {
 void BootGameManager::InitGame() {
     SetActive(objFakeLoading, false);
     OfferDoubledGems();
-    if (Prefs().GetInt(kTutorialWonKey) == 0 && !isTest()) return LoadTutorial();
+    const bool firstLaunch = Prefs().GetInt(kTutorialWonKey) == 0;
+    if (firstLaunch && !isTest() && !FirebaseRemote::I().isLockFeature()) return LoadTutorial();
     Prefs().SetInt(kTutorialWonKey, 1);
     PassVersionGate();
 }

@@ -22,12 +22,17 @@ TEST_F(Singletons, OneInTheSceneIsFoundAndOneThatIsGoneIsMadeAgain) {
 
     placed.DestroyNow();
     EXPECT_EQ(Lighthouse::Find(), nullptr);
-    EXPECT_EQ(Lighthouse::I().object().name, "[@Lighthouse]");
+    Lighthouse& made = Lighthouse::I();
+    EXPECT_EQ(made.object().name, "[@Lighthouse]");
+    EXPECT_EQ(&Lighthouse::I(), &made);
 }
 
 TEST_F(Singletons, TheFirstToRegisterStaysUntilItIsDestroyed) {
     Keeper& first = Object::Create("First").Add<Keeper>();
-    Object::Create("Second").Add<Keeper>();
+    Object& second = Object::Create("Second");
+    second.Add<Keeper>();
+    EXPECT_EQ(Keeper::I(), &first);
+    second.DestroyNow();
     EXPECT_EQ(Keeper::I(), &first);
     first.object().DestroyNow();
     EXPECT_EQ(Keeper::I(), nullptr);

@@ -1,4 +1,5 @@
 #include "data/player/StoredRecord.h"
+#include "data/time/CurrentUser.h"
 #include "data/time/UserUtils.h"
 #include "platform/core/Strings.h"
 #include "tests/data/DataTest.h"
@@ -154,6 +155,47 @@ TEST_F(StoredRecords, AnEditedProfileFailsItsChecksum) {
     Restart();
     EXPECT_EQ(User().name, "");
     EXPECT_FALSE(User()._SaleHeroSchedule.IsCountDown());
+}
+
+TEST_F(StoredRecords, TheProfilesJsonFormHoldsWhatItsXmlHolds) {
+    PlayALittle();
+    User().lifeSystem.AddLife(-3);
+    User().lastSave = DateTime::From(2027, 1, 5, 12);
+    const std::string json = User().SerializeJSON();
+    ASSERT_THAT(json, HasSubstr(R"("HeroSaleScheduleElement":{"time":)"));
+    ASSERT_THAT(json, HasSubstr(R"("freeGemVideoScheduleElement":{"time":null})"));
+    const std::unique_ptr<CurrentUser> copy = CurrentUser::DeserializeJSON(json);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Serialize(), User().Serialize());
+
+    const std::string expiry = std::to_string(User()._SaleHeroSchedule.ExpiredTime->ticks);
+    const std::unique_ptr<CurrentUser> fromDouble =
+        CurrentUser::DeserializeJSON(ReplaceAll(json, expiry, expiry + ".75"));
+    ASSERT_TRUE(fromDouble);
+    // A double holds such a count only to some microseconds.
+    const TimeSpan error = *fromDouble->_SaleHeroSchedule.ExpiredTime - *User()._SaleHeroSchedule.ExpiredTime;
+    EXPECT_LT(std::abs(error.TotalSeconds()), 1e-4);
+
+    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"("life":)", R"("lives":)"},
+             {expiry, '"' + expiry + '"'},
+             {expiry, "-1"},
+             {R"({"time":null})", "7"},
+             {"{", "["},
+         }) {
+        EXPECT_FALSE(CurrentUser::DeserializeJSON(ReplaceAll(json, from, to))) << to;
+    }
+}
+
+TEST_F(StoredRecords, ProfilesCompareByTheirLastSave) {
+    CurrentUser never, earlier, later;
+    earlier.lastSave = DateTime::From(2027, 1, 5);
+    later.lastSave = DateTime::From(2027, 1, 6);
+    EXPECT_EQ(earlier.CompareTo(later), -1);
+    EXPECT_EQ(later.CompareTo(earlier), 1);
+    EXPECT_EQ(never.CompareTo(earlier), -1);
+    EXPECT_EQ(later.CompareTo(later), 0);
+    EXPECT_EQ(never.CompareTo(CurrentUser()), 0);
 }
 
 TEST_F(StoredRecords, ClearedLevelsGrantTalentUpgradesAgainAfterDamage) {

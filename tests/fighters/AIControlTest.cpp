@@ -1,3 +1,5 @@
+#include "fighters/body/SpineAnimator.h"
+#include "platform/skeleton/Skeleton.h"
 #include "tests/fighters/FightTest.h"
 
 namespace vq {
@@ -95,6 +97,22 @@ TEST_F(AIControlTest, ShootsOneToThreeTimesInARow) {
         volleys.insert(int((150 - Enemy().KI()) / cost));
     }
     EXPECT_THAT(volleys, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(AIControlTest, AnEnemyWithoutItsHandsAnimationsShootsWithTheRigsFirstShot) {
+    NormalMoveData& shot = Enemy().currentCharInfo().levelPowerInfo[0].normalMoveData;
+    shot.anim0 = "Normal_Skill_Left";
+    shot.anim1 = "Normal_Skill_Right";
+    Enemy().SetKI(150);
+    Ai().ForceChangeTask(WantToNormalMove);
+    std::set<std::string, std::less<>> played;
+    game.StepUntil([&] {
+        if (Enemy().stateID() == NormalMoveStateID) {
+            played.emplace(Enemy().animator->SkeletonAnimation().CurrentAnimation());
+        }
+        return Ai().currentTask == None;
+    });
+    EXPECT_THAT(played, testing::ElementsAre("Normal_Skill_0"));
 }
 
 TEST_F(AIControlTest, ChargesForASkillThatItCannotPay) {

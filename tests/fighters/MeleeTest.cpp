@@ -3,7 +3,9 @@
 #include "fighters/states/HitStates.h"
 #include "match/hud/InputNote.h"
 #include "match/stage/MapInfo.h"
+#include "platform/render/Canvas.h"
 #include "skills/camera/CameraFxHandle.h"
+#include "skills/interface/FxHero.h"
 #include "tests/fighters/FightTest.h"
 
 namespace vq {
@@ -110,12 +112,25 @@ TEST_F(MeleeTest, AHardHitBouncesOffTheWall) {
     EXPECT_LT(Enemy().Position().x, wall - 60);
 }
 
-TEST_F(MeleeTest, AMissingHitRecordDealsNothing) {
+TEST_F(MeleeTest, AMissingHitRecordDealsNothingAndTheEnemysIsReported) {
     Begin();
     Place(30);
     Player().currentCharInfo().levelPowerInfo[0].hitDataList.clear();
     Mash(4);
     EXPECT_EQ(Lost(Enemy()), 0);
+
+    const auto reported = [] {
+        return std::ranges::count_if(Shared<Log>().recent, [](const Log::Line& line) {
+            return line.level == LogLevel::Error && line.text.find("has no hit") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(reported(), 0);
+    Enemy().currentCharInfo().levelPowerInfo[0].hitDataList.clear();
+    Place(30);
+    Ai().ForceChangeTask(TaskIndex::WantToAtk);
+    game.StepUntil([] { return Ai().currentTask == TaskIndex::None; });
+    EXPECT_EQ(Lost(Player()), 0);
+    EXPECT_GT(reported(), 0);
 }
 
 TEST_F(MeleeTest, TrainingHurtsNobody) {
@@ -154,6 +169,54 @@ TEST_F(MovementTest, AJumpLandsAndStaysLandedWhateverTheGroundsHeight) {
         game.Step();
         EXPECT_FALSE(game.StepUntil([&] { return mover.isJump() || !mover.isGrounded(); }, 0.5f)) << ground;
         EXPECT_FALSE(InputNote::I().lockKame.Enable());
+    }
+}
+
+TEST_F(MovementTest, TheShadowAndTheGradesRingStayOnTheFloorUnderAFighterInTheAir) {
+    Begin();
+    Place(150);
+    struct OnTheFloor {
+        const BaseCharacter& fighter;
+        const Object& ring;
+        const Object& shadow;
+        float standing, floor;
+        Vec2 ringScale, shadowScale;
+        float ringAlpha;
+    };
+    std::vector<OnTheFloor> marks;
+    for (const BaseCharacter* fighter : std::initializer_list<const BaseCharacter*>{&Player(), &Enemy()}) {
+        const Object& ring = fighter->fxHero->object();
+        const Object& shadow = *fighter->object().FindChild("Shadow");
+        ASSERT_NEAR(ring.Position().y, shadow.Position().y, 0.01f);
+        ASSERT_NE(ring.Find<CanvasGroup>(), nullptr);
+        marks.push_back({*fighter, ring, shadow, fighter->Position().y, ring.Position().y, ring.scale, shadow.scale,
+                         ring.Find<CanvasGroup>()->alpha});
+    }
+
+    // The player jumps; the enemy is knocked up and away.
+    Do("stick 0 1");
+    game.Wait(0.1f);
+    Do("stick 0 0");
+    Enemy().object().SetPosition(Enemy().Position() + Vec2{0, 60});
+    Strike(Enemy(), HitDataIndexName::ATK_COMBO_4);
+    game.Wait(0.15f);
+
+    for (const OnTheFloor& mark : marks) {
+        SCOPED_TRACE(mark.fighter.object().name);
+        ASSERT_GT(mark.fighter.Position().y, mark.standing + 30);
+        EXPECT_NEAR(mark.ring.Position().y, mark.floor, 0.01f);
+        EXPECT_NEAR(mark.shadow.Position().y, mark.floor, 0.01f);
+        EXPECT_NEAR(mark.ring.Position().x, mark.fighter.Position().x, 0.01f);
+        EXPECT_LT(mark.ring.scale.x, mark.ringScale.x);
+        EXPECT_LT(mark.shadow.scale.x, mark.shadowScale.x);
+        EXPECT_LT(mark.ring.Find<CanvasGroup>()->alpha, mark.ringAlpha);
+    }
+    ASSERT_TRUE(game.StepUntil([&] { return Player().moveHandler->becameGroundedThisFrame(); }, 2));
+    game.Wait(1);
+    for (const OnTheFloor& mark : marks) {
+        EXPECT_NEAR(mark.ring.Position().y, mark.floor, 0.01f);
+        EXPECT_FLOAT_EQ(mark.ring.scale.x, mark.ringScale.x);
+        EXPECT_FLOAT_EQ(mark.ring.Find<CanvasGroup>()->alpha, mark.ringAlpha);
     }
 }
 

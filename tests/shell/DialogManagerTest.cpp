@@ -1,4 +1,5 @@
 #include "data/player/DataManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Localization.h"
@@ -51,6 +52,11 @@ protected:
 TEST_F(DialogManagerTest, OnlyTheTopHidesAndWhatItUncoversWalksInAgain) {
     NotingDialog &a = Show(kA), &b = Show(kB);
     DialogManager::Hide(&a);
+    const std::deque<Log::Line>& log = Shared<Log>().recent;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[log.size() - 3].text, "[DialogManager] Hide wrong dialog!!!");
+    EXPECT_EQ(log[log.size() - 2].text, "Current dialog: PackCombo");
+    EXPECT_EQ(log.back().text, "Hide dialog: PopupLife");
     b.isLesson = true;
     DialogManager::Hide();
     EXPECT_THAT(Stack(), ElementsAre(kA, kB));
@@ -63,6 +69,16 @@ TEST_F(DialogManagerTest, OnlyTheTopHidesAndWhatItUncoversWalksInAgain) {
     DialogManager::Hide();
     EXPECT_EQ(afterHides, 1);
     EXPECT_EQ(DialogManager::CurrentDialog(), &a);
+    EXPECT_FALSE(a.isShow);
+}
+
+TEST_F(DialogManagerTest, TheBackActionClosesAnOpenTooltipAlone) {
+    NotingDialog& a = Show(kA);
+    DialogManager::I().ShowToolTip({}, "Title", "Info", nullptr, 5);
+    DialogManager::Hide();
+    EXPECT_TRUE(a.isShow);
+    EXPECT_FALSE(DialogManager::I().IsCloseToolTip()) << "it was closed";
+    DialogManager::Hide();
     EXPECT_FALSE(a.isShow);
 }
 

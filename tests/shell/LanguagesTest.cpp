@@ -1,6 +1,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/text/Localization.h"
+#include "platform/text/Text.h"
 #include "shell/language/Languages.h"
+#include "shell/language/LocalizeMono.h"
 #include "tests/support/EngineTest.h"
 
 namespace vq {
@@ -22,6 +24,20 @@ TEST_F(LanguagesTest, TheSystemDecidesUntilALanguageIsStored) {
     languages::Choose(0);
     languages::Restore();
     EXPECT_EQ(Shared<Localization>().Language(), "English");
+}
+
+TEST_F(LanguagesTest, ABindingWritesItsTextInItsCase) {
+    AddContent("Extra.csv", "Key,English,VietNam,Japan,BDN,TBN\nTest.Words,two wORDS,a,b,c,d\n");
+    Shared<Localization>().Read("Extra.csv");
+    using enum LocalizeMono::TypeText;
+    const std::pair<LocalizeMono::TypeText, std::string> cases[]{
+        {abc, "two words"}, {ABC, "TWO WORDS"}, {Abc, "Two wORDS"}, {AbcAbc, "Two Words"}};
+    for (const auto& [style, shown] : cases) {
+        const LocalizeMono binding{
+            .textsLocalize = Object::Create("Label").Add<Text>(), .key = "Test.Words", .typeText = style};
+        binding.OnShow();
+        EXPECT_EQ(binding.textsLocalize->GetText(), shown);
+    }
 }
 
 }  // namespace

@@ -20,10 +20,19 @@ public:
     void Setup(std::shared_ptr<ViewParams>) override { inSetup(); }
     void OnBack() override { ++backs; }
     bool CloseOpenPanel() override { return std::exchange(hasPanel, false); }
+    float WalkOut() override { return walkOutSeconds; }
+    void WalkedOut() override {
+        View::WalkedOut();
+        walkedOutAt = Time().step;
+    }
+    void OnDisable() override { releasedAt = Time().step; }
 
     Action inSetup;
     int backs = 0;
     bool hasPanel = false;
+    float walkOutSeconds = 0;
+    std::int64_t walkedOutAt = 0;
+    std::int64_t releasedAt = 0;
 };
 VQ_COMPONENT(NotingView);
 
@@ -83,6 +92,20 @@ TEST_F(ViewManagerTest, TheLaterSwitchWinsAlsoFromInsideASetup) {
     EXPECT_EQ(Settled(), SelectLevelView);
     EXPECT_EQ(arrivals, 0);
     EXPECT_FALSE(map.IsLive());
+}
+
+TEST_F(ViewManagerTest, AWalkOutTakesItsSecondsAndThenAStepForEachOfItsParts) {
+    NotingView& level = Go(SelectLevelView);
+    NotingView& map = Go(SelectMapView);
+    std::int64_t setUpAt = 0;
+    level.inSetup = {&level, [&] { setUpAt = Time().step; }};
+    map.walkOutSeconds = 0.5f;
+    const std::int64_t switchedAt = Time().step;
+    ViewManager::SwitchView(SelectLevelView);
+    EXPECT_EQ(Settled(), SelectLevelView);
+    EXPECT_NEAR(map.walkedOutAt - switchedAt, 0.5f * kStepsPerSecond, 1);
+    EXPECT_EQ(map.releasedAt - map.walkedOutAt, 2) << "the switching step lies between";
+    EXPECT_EQ(setUpAt - map.releasedAt, 1);
 }
 
 TEST_F(ViewManagerTest, OnePressOfTheBackKeyDoesOneThing) {

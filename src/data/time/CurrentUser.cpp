@@ -12,9 +12,6 @@ namespace vq {
 
 namespace {
 
-constexpr const char* kLifeElement = "life";
-constexpr const char* kLastSave = "lastSave";
-
 struct MainProfile {
     std::unique_ptr<CurrentUser> user;
 };

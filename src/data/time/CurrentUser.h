@@ -41,8 +41,17 @@ public:
     /// The profile as XML, and back. Null when the text is not a whole profile.
     std::string Serialize();
     static std::unique_ptr<CurrentUser> Deserialize(std::string_view text);
+    /// The same as JSON, which the game does not store.
+    std::string SerializeJSON();
+    static std::unique_ptr<CurrentUser> DeserializeJSON(std::string_view text);
+
+    /// Orders profiles by their last save; one that was never saved comes first.
+    int CompareTo(const CurrentUser& other) const;
 
 private:
+    static constexpr const char* kLifeElement = "life";
+    static constexpr const char* kLastSave = "lastSave";
+
     /// In their stored order.
     std::array<CountdownTask*, 11> Countdowns();
     void Initialize();

@@ -12,4 +12,22 @@ void ScheduledTask::Update(DateTime currentTime) {
     }
 }
 
+ScheduledTask::Dictionary ScheduledTask::Serialize() {
+    Dictionary dictionary;
+    for (const auto& [attribute, time] : StoredTimes()) {
+        dictionary[attribute] = *time ? std::optional((*time)->ticks) : std::nullopt;
+    }
+    return dictionary;
+}
+
+bool ScheduledTask::Deserialize(const Dictionary& dictionary) {
+    for (const auto& [attribute, time] : StoredTimes()) {
+        const auto found = dictionary.find(attribute);
+        const std::optional<std::int64_t> ticks = found == dictionary.end() ? std::nullopt : found->second;
+        *time = ticks ? DateTime::FromTicks(*ticks) : std::nullopt;
+        if (ticks && !*time) return false;
+    }
+    return true;
+}
+
 }  // namespace vq

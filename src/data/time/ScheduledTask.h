@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,12 @@ public:
     void Update(DateTime currentTime);
 
     virtual std::vector<StoredTime> StoredTimes() { return {}; }
+
+    /// The stored moments by attribute, as ticks; none where a moment is not set.
+    using Dictionary = std::map<std::string, std::optional<std::int64_t>, std::less<>>;
+    Dictionary Serialize();
+    /// False when a tick count is outside the calendar. A moment that is not in the dictionary is not set.
+    bool Deserialize(const Dictionary& dictionary);
 
 protected:
     /// The first call, if there is anything to do.

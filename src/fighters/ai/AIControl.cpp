@@ -6,6 +6,7 @@
 #include "data/tables/ConfigDataManager.h"
 #include "fighters/NpcControl.h"
 #include "match/battle/InGameManager.h"
+#include "match/stage/MapInfo.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Schema.h"
 
@@ -25,6 +26,7 @@ VQ_COMPONENT(AIControl);
 
 void AIControl::InitData() {
     npc = object().FindInParents<NpcControl>();
+    if (Object* stage = Object::FindWithTag(MapInfo::kTag)) _currentMap = stage->Find<MapInfo>();
     const int level = GameManager::I().GetEnemyAILevel();
     LogDebug("------------------>> enemy ai:{}", level);
     aiParam = ConfigDataManager::configAI().records.at(level);

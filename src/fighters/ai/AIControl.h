@@ -7,6 +7,7 @@
 namespace vq {
 
 class BasicState;
+class MapInfo;
 class NpcControl;
 
 /// What the computer's fighter means to do next.
@@ -28,6 +29,7 @@ class AIControl : public Component {
 public:
     ConfigAIRecord aiParam;
     TaskIndex currentTask = TaskIndex::None;
+    Ref<MapInfo> _currentMap;  ///< The stage, which no decision takes into account yet.
 
     /// Binds the fighter on the same object, and takes the row of the match's AI level.
     void InitData();

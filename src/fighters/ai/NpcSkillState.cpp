@@ -24,6 +24,11 @@ bool IsHighlighted() {
 
 }  // namespace
 
+void NpcSkillState::LoadData() {
+    if (IsUltra() && !Skill().prefab) LogInfo("hero: {} not have data ultra skill", fighter.object().name);
+    SkillMoveState::LoadData();
+}
+
 bool NpcSkillState::CanEnterState() const {
     if (IsUltra() && (fighter.LockUltraSkill || !Skill().prefab)) return false;
     const bool inRange = !Data().hasRanger || fighter.GetOpDistance() <= Data().ranger;

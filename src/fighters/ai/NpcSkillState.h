@@ -10,6 +10,7 @@ class NpcSkillState : public Thinking<SkillMoveState> {
 public:
     using Thinking::Thinking;
 
+    void LoadData() override;
     bool CanEnterState() const override;
     void ExitState() override;
 

@@ -1,11 +1,15 @@
 #include "fighters/ai/NpcStates.h"
 
+#include "fighters/body/SpineAnimator.h"
 #include "platform/core/Random.h"
+#include "platform/skeleton/Rig.h"
+#include "platform/skeleton/Skeleton.h"
 
 namespace vq {
 namespace {
 
 constexpr float kJumpDistance = 150;
+constexpr std::string_view kAnyShot = "Normal_Skill";
 
 bool OneIn(int chances) {
     return Random().Range(0, chances) == 1;
@@ -75,6 +79,16 @@ void NPCSuperMoveState::CheckNextState() {
 
 void NPCNormalMoveState::CheckNextState() {
     if (IsOver()) ai.NormalMoveThinging();
+}
+
+std::string NPCNormalMoveState::ShotAnimation() const {
+    const std::string& hand = HandAnimation();
+    const Rig& rig = Animator().SkeletonAnimation().Data();
+    if (rig.FindAnimation(hand)) return hand;
+    for (const auto& [name, animation] : rig.animations) {
+        if (name.find(kAnyShot) != std::string::npos) return name;
+    }
+    return hand;
 }
 
 }  // namespace vq

@@ -97,6 +97,10 @@ class NPCNormalMoveState : public Thinking<NormalMoveState> {
 public:
     using Thinking::Thinking;
     void CheckNextState() override;
+
+protected:
+    /// An enemy whose rig lacks the hand's animation shoots with another of its shots.
+    std::string ShotAnimation() const override;
 };
 
 }  // namespace vq

@@ -62,7 +62,7 @@ void NormalMoveState::EnterState() {
     Pay(Data().kiCost);
     fighter.ForceFacingEnemy();
     fighter.PlaySound(SoundIndex::NORMAL_SKILL);
-    Animator().Play(isLeftHand ? Data().anim0 : Data().anim1);
+    Animator().Play(ShotAnimation());
 }
 
 void NormalMoveState::ResetMove() {

@@ -64,6 +64,9 @@ public:
 
 protected:
     bool IsOver() const { return runTime > Data().endTime; }
+    /// The animation of the hand whose turn it is.
+    const std::string& HandAnimation() const { return isLeftHand ? Data().anim0 : Data().anim1; }
+    virtual std::string ShotAnimation() const { return HandAnimation(); }
 
 private:
     const NormalMoveData& Data() const { return Stats().normalMoveData; }

@@ -11,6 +11,8 @@ public:
 
     void EnterState() override;
     void CheckNextState() override;
+    /// Where the hit sends the fighter.
+    Vec2 Direction() const { return direction; }
 
 protected:
     using FighterState::FighterState;

@@ -1,5 +1,8 @@
 #include "shell/dormant/UnsentAnalytics.h"
 
+#include "platform/core/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Preferences.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
 
 namespace vq::analytics {
@@ -57,6 +60,24 @@ void UserProperty::operator()(Word value) const {
 
 void UserProperty::operator()(int value) const {
     (*this)(std::to_string(value));
+}
+
+int StoredCount::Get() const {
+    return Prefs().GetInt(key);
+}
+
+void StoredCount::Set(int value) const {
+    Prefs().SetInt(key, value);
+}
+
+DateTime StoredMoment::Get() const {
+    const std::optional<std::int64_t> ticks = ParseNumber<std::int64_t>(Prefs().GetString(key));
+    const std::optional<DateTime> moment = ticks ? DateTime::FromTicks(*ticks) : std::nullopt;
+    return moment.value_or(ThisDevice().Now());
+}
+
+void StoredMoment::Set(DateTime value) const {
+    Prefs().SetString(key, std::to_string(value.ticks));
 }
 
 }  // namespace vq::analytics

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/device/DateTime.h"
+
 namespace vq::analytics {
 
 using Word = std::string_view;
@@ -59,5 +61,27 @@ inline constexpr UserProperty Props_BreakNChips{"BreakNChips"};
 inline constexpr UserProperty Props_BreakSquareBooster{"BreakSquareBooster"};
 inline constexpr UserProperty Props_RandomPaintBooster{"RandomPaintBooster"};
 inline constexpr UserProperty Props_OpenRandomFragmentBooster{"RandFragBooster"};
+
+/// A figure about the player that is kept in the preferences for a report.
+struct StoredCount {
+    Word key;
+
+    int Get() const;
+    void Set(int value) const;
+};
+
+/// A moment kept in the preferences as its ticks. One that was never kept reads as now.
+struct StoredMoment {
+    Word key;
+
+    DateTime Get() const;
+    void Set(DateTime value) const;
+};
+
+inline constexpr StoredCount playTimeTotal{"playTimeTotal"};
+inline constexpr StoredCount playDayTotal{"playDayTotal"};
+inline constexpr StoredCount vipDays{"vipDays"};
+inline constexpr StoredMoment lastPlayDay{"lastPlayDay"};
+inline constexpr StoredMoment lastPlayTime{"lastPlayTime"};
 
 }  // namespace vq::analytics

@@ -54,6 +54,7 @@ void FirebaseAnalyticsManager::Initialize() {
     });
     LogEvent(Analytics::kLoginEvent);
     remote.FetchDataAsync();
+    message.OnInit();
     OnSetProperty("playDayTotal", std::to_string(DataManager::I().saveData.playedDay));
     LogDebug("Analytics is ready");
 }

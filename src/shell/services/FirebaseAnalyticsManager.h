@@ -6,6 +6,7 @@
 
 #include "data/SingletonMono.h"
 #include "platform/services/Analytics.h"
+#include "shell/services/FirebaseMessage.h"
 #include "shell/services/FirebaseRemote.h"
 
 namespace vq {
@@ -20,6 +21,7 @@ public:
 
     bool IsInit = false;
     FirebaseRemote remote;
+    FirebaseMessage message;
 
     /// Waits for the service, then logs the player in and fetches the remote values.
     Sequence OnStartFB();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/services/RemoteConfig.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
@@ -11,6 +12,16 @@ namespace vq {
 namespace {
 
 constexpr const char* kPackageId = "com.ovik.quillex.drelkin.morvask.fight";
+
+/// Every key that the game knows, with its built-in value.
+constexpr std::pair<const char*, const char*> kDefaults[] = {
+    {"time_show_inter", "120"},  {"show_inter", "0"},      {"version_current", "0"},       {"lock_update", "0"},
+    {"lock_luckycard", "1"},     {"sale_x2", "0"},         {"rate_popup_free", "3"},       {"tutorial_skip_ad", "0"},
+    {"test_iap", "1"},           {"random_fragment", "0"}, {"xcoin_win", "200"},           {"base_coin_win", "1500"},
+    {"base_coinmap_win", "500"}, {"app_id", ""},           {"app_id_android", kPackageId}, {"lock_feature", "0"},
+    {"show_pack_ingame", "5"},   {"show_att", "0"},        {"level_show_att", "1"},        {"idpack_x2", "1"},
+    {"level_show_inter", "0"},
+};
 constexpr const char* kPackageCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._";
 
 template <class Value>
@@ -21,6 +32,8 @@ Value Lookup(std::optional<Value> (RemoteConfig::*get)(std::string_view) const, 
 
 }  // namespace
 
+FirebaseRemote::FirebaseRemote() : defaults(std::begin(kDefaults), std::end(kDefaults)) {}
+
 FirebaseRemote& FirebaseRemote::I() {
     return FirebaseAnalyticsManager::instance().remote;
 }
@@ -29,6 +42,12 @@ void FirebaseRemote::FetchDataAsync() {
     RemoteConfig& service = Shared<RemoteConfig>();
     service.fetched.SubscribeOnce(this, &FirebaseRemote::OnFetched);
     service.Fetch();
+}
+
+void FirebaseRemote::Init() {
+    if (IsInit) return;
+    Shared<RemoteConfig>().SetDefaults({defaults.begin(), defaults.end()});
+    FetchDataAsync();
 }
 
 void FirebaseRemote::OnFetched(FetchStatus status) {
@@ -60,13 +79,24 @@ bool FirebaseRemote::GetBooleanValue(std::string_view key, bool valueDefault) co
     return Lookup(&RemoteConfig::GetBool, key, valueDefault);
 }
 
-int FirebaseRemote::Int(std::string_view key, int byDefault) const {
+const std::string& FirebaseRemote::Default(std::string_view key) const {
+    static const std::string none;
+    const auto found = defaults.find(key);
+    return found == defaults.end() ? none : found->second;
+}
+
+long FirebaseRemote::DefaultNumber(std::string_view key) const {
+    return ParseNumber<long>(Default(key)).value_or(0);
+}
+
+int FirebaseRemote::Int(std::string_view key) const {
+    const long byDefault = DefaultNumber(key);
     const long value = GetLongValue(key, byDefault);
-    return std::in_range<int>(value) ? static_cast<int>(value) : byDefault;
+    return std::in_range<int>(value) ? static_cast<int>(value) : static_cast<int>(byDefault);
 }
 
 std::string FirebaseRemote::app_id_android() const {
-    const std::string id = GetStringValue("app_id_android", kPackageId);
+    const std::string id = GetStringValue("app_id_android", Default("app_id_android"));
     return !id.empty() && id.find_first_not_of(kPackageCharacters) == std::string::npos ? id : kPackageId;
 }
 

@@ -9,12 +9,18 @@ namespace vq {
 /// The veil over a load of the main scene or the tutorial.
 class LoadMainMenu : public SceneVeil {
 public:
+    static void describe(Schema<LoadMainMenu>& schema);
+
     /// The veil stays until `HideBackground`; over the tutorial it lifts by itself.
-    void ShowBackground(int sceneIndex) { LoadScene(sceneIndex); }
-    void HideBackground() { FadeOut(); }
+    void ShowBackground(int sceneIndex);
+    void HideBackground();
 
 private:
     void OnSceneLoaded(int sceneIndex) override;
+    void FadePicture(float alpha);
+
+    Ref<Object> obj;  ///< The running hero, which a locked build leaves out.
+    Ref<Image> imgLoading;
 };
 
 /// The veil over a change of screen. `SwitchBehindVeil` is the usual way to it.

@@ -15,7 +15,7 @@ VQ_COMPONENT(UI2DManager);
 
 void UI2DManager::describe(Schema<UI2DManager>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(UIList, spineVS, spineBoss);
+    VQ_FIELDS(UIList, spineVS, spineBoss, vsStart, vsIdle, bossStart, bossIdle);
 }
 
 void UI2DManager::ShowUI(UI2D ui) {
@@ -29,8 +29,8 @@ void UI2DManager::PlayVS(bool isBoss) {
     SetActive(spineVS, !isBoss);
     SetActive(spineBoss, isBoss);
     if (const Ref<ClipPlayer> intro = isBoss ? spineBoss : spineVS) {
-        intro->Play("Start");
-        intro->Queue("Idle");
+        intro->PlayLooped(isBoss ? bossStart : vsStart, false);
+        intro->Queue(isBoss ? bossIdle : vsIdle);
     }
 }
 

@@ -21,8 +21,13 @@ public:
 
 private:
     Refs<Object> UIList;
-    Ref<ClipPlayer> spineVS;  ///< Both intros have the clips "Start" and "Idle".
+    Ref<ClipPlayer> spineVS;
     Ref<ClipPlayer> spineBoss;
+    /// The clips of the two intros: one that plays once, and one that loops after it.
+    std::string vsStart = "Start";
+    std::string vsIdle = "Idle";
+    std::string bossStart = "Start";
+    std::string bossIdle = "Idle";
 };
 
 }  // namespace vq

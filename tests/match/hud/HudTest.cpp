@@ -3,10 +3,13 @@
 #include "data/match/GameManager.h"
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
+#include "fighters/body/FighterMoveController2D.h"
 #include "match/battle/InGameManager.h"
 #include "match/hud/Hub.h"
+#include "match/hud/HubFade.h"
 #include "match/hud/InGameGUI.h"
 #include "match/hud/InputManager.h"
+#include "platform/render/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tools/playtest/PlayJson.h"
 #include "tools/playtest/Playtest.h"
@@ -122,6 +125,42 @@ TEST_F(HudTest, SurvivalBringsTheNextEnemyInPlaceOfAResult) {
     EXPECT_EQ(Hero()._oppenent, &Enemy());
     EXPECT_NE(Enemy().stateID(), StateID::NullStateID);
     EXPECT_EQ(Fill("hp"), float(Enemy().HP()) / float(Enemy().MaxHP()));
+}
+
+TEST(HubFadeTest, APanelFadesWhileAJumpersHeadIsBehindItAndNotWhileTheHeadOnlyGrazesIt) {
+    // On a narrow screen the top of a jump takes the head behind the panel; on the widest it passes below.
+    const struct {
+        Vec2 size;
+        bool covered;
+    } cases[] = {{{960, 720}, true}, {{1280, 720}, true}, {{1680, 720}, false}};
+    for (const auto& [size, covered] : cases) {
+        SCOPED_TRACE(size.x);
+        Playtest game({.screenSize = size});
+        game.Run("pref trove.first 1");
+        game.Run("battle 1 3");
+        game.Run("until /fight/running == true");
+        InGameManager::I().NPC().trainingMode = true;
+        const PlayerControl& hero = InGameManager::I().Player();
+        const auto alpha = [](const Ref<Hub>& hub) { return hub->object().Get<CanvasGroup>().alpha; };
+        const InGameGUI& hud = InGameGUI::I();
+        const HubFade& fade = hud.p1Hub->object().Get<HubFade>();
+        ASSERT_FALSE(fade.Covers(hero));
+        EXPECT_EQ(alpha(hud.p1Hub), 1);
+
+        game.Run("key W down");
+        game.Wait(0.05f);
+        game.Run("key W up");
+        ASSERT_EQ(game.StepUntil([&] { return fade.Covers(hero); }, 0.6f), covered);
+        if (covered) {
+            EXPECT_TRUE(game.StepUntil([&] { return alpha(hud.p1Hub) < 0.5f; }, 0.3f));
+        }
+        EXPECT_EQ(alpha(hud.p2Hub), 1);
+
+        ASSERT_TRUE(game.StepUntil([&] { return hero.moveHandler->isGrounded(); }, 2));
+        game.Wait(0.15f);
+        EXPECT_FALSE(fade.Covers(hero));
+        EXPECT_EQ(alpha(hud.p1Hub), 1);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ TEST_F(Template, ACloneRefersToItsOwnPartsAndToTheRestOfTheOriginal) {
     EXPECT_EQ(copy.Get<Probe>().many[0], copy.Children()[0]);
 }
 
+TEST_F(Template, AChildIsLookedForDepthFirst) {
+    Object& root = Make(R"(<Object><Object><Object><Object name="x" at="1 0"/></Object></Object>
+        <Object name="x" at="2 0"/></Object>)");
+    EXPECT_EQ(root.FindChild("x")->at, (Vec2{1, 0})) << "a grandchild of the first child before the second child";
+    EXPECT_EQ(root.FindChild("X"), nullptr);
+}
+
 TEST_F(Template, ErrorsNameTheirFileAndLine) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"(<Probe colour="red"/>)", "no such field"},

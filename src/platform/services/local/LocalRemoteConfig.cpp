@@ -32,8 +32,9 @@ void LocalRemoteConfig::Activate() {
 }
 
 std::optional<std::string> LocalRemoteConfig::GetString(std::string_view key) const {
-    const auto found = active.find(key);
-    return found == active.end() ? std::nullopt : std::optional(found->second);
+    if (const auto found = active.find(key); found != active.end()) return found->second;
+    if (const auto found = defaults.find(key); found != defaults.end()) return found->second;
+    return std::nullopt;
 }
 
 void LocalRemoteConfig::Poll() {

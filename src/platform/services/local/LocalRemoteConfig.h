@@ -10,8 +10,6 @@ namespace vq {
 /// Remote configuration from an optional JSON object in the data folder, read on a worker thread.
 class LocalRemoteConfig : public RemoteConfig {
 public:
-    using Values = std::map<std::string, std::string, std::less<>>;
-
     static constexpr const char* kFile = "remote.json";
 
     /// Has every fetch end at the very next poll, which makes a run repeatable.
@@ -19,6 +17,7 @@ public:
 
     void Fetch() override;
     void Activate() override;
+    void SetDefaults(Values values) override { defaults = std::move(values); }
     std::optional<std::string> GetString(std::string_view key) const override;
 
     /// Makes a value active at once; it stays until a fetch brings the same key.
@@ -30,6 +29,7 @@ private:
     std::future<std::optional<Values>> fetching;
     Values latest;
     Values active;
+    Values defaults;
 };
 
 }  // namespace vq
