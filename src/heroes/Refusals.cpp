@@ -19,9 +19,10 @@ std::string NotEnough(std::string_view nameKey) {
 
 void OfferCampaign(int hero, int totalLevel) {
     const HeroDataRecord& record = ConfigDataManager::Hero(hero);
-    ShowOption(Localize("Heroes.NotiLevel", RequirementLabel(totalLevel), Localize("Other.StoryMode"), record.name),
-               Localize(record.getUnlocked() ? "Heroes.Go" : "Heroes.Play"),
-               {&DialogManager::I(), [] { SwitchBehindVeil(ViewIndex::SelectMapView); }});
+    ShowOption(
+        Localize("Heroes.NotiLevel", RequirementLabel(totalLevel), Localize("Other.StoryMode"), record.ShownName()),
+        Localize(record.getUnlocked() ? "Heroes.Go" : "Heroes.Play"),
+        {&DialogManager::I(), [] { SwitchBehindVeil(ViewIndex::SelectMapView); }});
 }
 
 void OfferFragments(int hero, int needed) {

@@ -1,6 +1,7 @@
 #include "data/notifications/GameNotificationsManager.h"
 #include "data/time/ProfileAssistant.h"
 #include "data/time/TrueTime.h"
+#include "platform/text/Localization.h"
 #include "tests/data/DataTest.h"
 
 namespace vq {
@@ -104,7 +105,7 @@ TEST_F(TimedState, ARestartedCountdownRemindsOnceAndRunsOut) {
     EXPECT_EQ(chest.GetTimer(), "00:00:00");
 }
 
-TEST(TimerText, HasFiveForms) {
+TEST_F(TimedState, TimersHaveFiveFormsAndTheLanguagesUnits) {
     const auto texts = [](double seconds) {
         using enum TimerForm;
         std::vector<std::string> all;
@@ -114,7 +115,12 @@ TEST(TimerText, HasFiveForms) {
         return all;
     };
     EXPECT_THAT(texts(53 * 3600 + 450), ElementsAre("53:07:30", "05:07:30", "05H 07M 30S", "05:07", "2D 05H 07M"));
-    EXPECT_THAT(texts(-4000), ElementsAre("Timeup", "00:00:00", "00H 00M 00S", "00:00", "Timeup"));
+    EXPECT_THAT(texts(-4000), ElementsAre("Time up", "00:00:00", "00H 00M 00S", "00:00", "Time up"));
+    Shared<Localization>().SetLanguage("Japan");
+    EXPECT_THAT(texts(53 * 3600 + 450),
+                ElementsAre("53:07:30", "05:07:30", "05時間07分30秒", "05:07", "2日05時間07分"));
+    EXPECT_EQ(texts(-4000).back(), "時間切れ");
+    Shared<Localization>().SetLanguage("English");
 }
 
 TEST_F(TimedState, TheSwitchSilencesAllNotifications) {

@@ -6,6 +6,7 @@
 #include "data/tables/Avatars.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Localization.h"
 
 namespace vq {
 
@@ -33,6 +34,10 @@ void HeroDataRecord::describe(Schema<HeroDataRecord>& schema) {
     VQ_FIELDS(name, saveKey, levelData, element, skin_name, useLevelDataWithRank, levelDataWithRanks, feature_atlevel,
               SkillKameName, SkillUltraName, btnKameSprite, btnUltraSprite, useIconSkillWithRank, btnKameSprites,
               btnUltraSprites, ranks, MaxLevel, MaxLevel_UpRank, isUnockDefault, rankup);
+}
+
+std::string HeroDataRecord::ShownName() const {
+    return LocalizeOr("Hero." + saveKey, name);
 }
 
 int HeroDataRecord::getLevel() const {

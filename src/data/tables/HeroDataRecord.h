@@ -68,6 +68,8 @@ public:
     Rankup rankup;
 
     /// `MaxLevel_UpRank` during the tutorial fight.
+    /// `name` in the player's language: the text of "Hero.<saveKey>" where the interface table has one.
+    std::string ShownName() const;
     int getLevel() const;
     void AddLevel() const;
     bool getUnlocked() const;

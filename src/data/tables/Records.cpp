@@ -2,6 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/scene/Schema.h"
+#include "platform/text/Localization.h"
 
 namespace vq {
 
@@ -16,6 +17,10 @@ void ConfigFighterRecord::describe(Schema<ConfigFighterRecord>& schema) {
 std::vector<std::string> ConfigFighterRecord::GetLevelData() const {
     const std::vector<std::string_view> names = Split(level_data, ",");
     return {names.begin(), names.end()};
+}
+
+std::string ConfigFighterRecord::ShownName() const {
+    return LocalizeOr("Fighter." + skin_name, name_show);
 }
 
 void ConfigGameModeRecord::describe(Schema<ConfigGameModeRecord>& schema) {

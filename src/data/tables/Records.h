@@ -30,6 +30,8 @@ struct ConfigFighterRecord {
     std::string level_data;  ///< Stat assets, each "CharacterInfo/AI_<name>", with commas between.
 
     std::vector<std::string> GetLevelData() const;
+    /// `name_show` in the player's language: the text of "Fighter.<skin_name>" where the interface table has one.
+    std::string ShownName() const;
 };
 
 /// Found by the key mode + difficulty x 4.

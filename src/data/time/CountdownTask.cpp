@@ -2,17 +2,18 @@
 
 #include "data/time/CurrentUser.h"
 #include "data/time/TrueTime.h"
+#include "platform/text/Localization.h"
 
 namespace vq {
 
 std::string TimerText(TimeSpan left, TimerForm form) {
-    if (left < TimeSpan{} && (form == TimerForm::WholeHours || form == TimerForm::Days)) return "Timeup";
+    if (left < TimeSpan{} && (form == TimerForm::WholeHours || form == TimerForm::Days)) return Localize("Timer.Up");
     left = std::max(left, TimeSpan{});
     const int hours = form == TimerForm::WholeHours ? left.Days() * 24 + left.Hours() : left.Hours();
     switch (form) {
-        case TimerForm::Letters: return fmt::format("{:02}H {:02}M {:02}S", hours, left.Minutes(), left.Seconds());
+        case TimerForm::Letters: return Localize("Timer.Letters", hours, left.Minutes(), left.Seconds());
         case TimerForm::Short: return fmt::format("{:02}:{:02}", hours, left.Minutes());
-        case TimerForm::Days: return fmt::format("{}D {:02}H {:02}M", left.Days(), hours, left.Minutes());
+        case TimerForm::Days: return Localize("Timer.Days", left.Days(), hours, left.Minutes());
         default: return fmt::format("{:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
     }
 }

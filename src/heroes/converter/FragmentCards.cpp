@@ -24,7 +24,7 @@ void FragmentCard::Draw(int hero) {
     const HeroDataRecord& record = ConfigDataManager::Hero(hero);
     imgBackground->sprite = GradeArt::spriteBluprintCardBg(record.getRank());
     imgAvatar->sprite = record.getSprite2(true);
-    txtName->SetText(record.name);
+    txtName->SetText(record.ShownName());
     progress->Show(DataManager::I().GetFragment(hero), kFragmentsGiven);
 }
 
@@ -42,7 +42,7 @@ ERank CardConvert::Rank() const {
 }
 
 std::string CardConvert::Name() const {
-    return IsFilled() ? ConfigDataManager::Hero(idHero).name : letter;
+    return IsFilled() ? ConfigDataManager::Hero(idHero).ShownName() : letter;
 }
 
 void CardConvert::OnShowData(int hero) {

@@ -64,7 +64,7 @@ void InforRankDialog::Setup(std::shared_ptr<DialogParams> params) {
     BaseDialog::Setup(params);
     if (const auto gallery = ParamsAs<InforRankParams>(params)) idHero = gallery->ID;
     const HeroDataRecord& hero = ConfigDataManager::Hero(idHero);
-    txtName->SetText(ToUpper(hero.name));
+    txtName->SetText(ToUpper(hero.ShownName()));
     ShowElement(elemental, hero);
     totalRank = std::clamp((hero.MaxLevel_UpRank + 1) / kLevelsPerRank, 1, Count(heroes));
     if (hero.getUnlocked()) index_start = hero.getRank_Upped();

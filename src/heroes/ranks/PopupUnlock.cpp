@@ -49,7 +49,7 @@ void PopupUnlock::WalkIn() {
     if (std::exchange(hasBegun, true)) return;
     const HeroDataRecord& hero = ConfigDataManager::Hero(ID);
     if (!isRankup) OnShowUnlock(hero);
-    txtName->SetText(Localize(isRankup ? "Other.EvolveFor" : "Other.YouUnlock") + " " + ToUpper(hero.name));
+    txtName->SetText(Localize(isRankup ? "Other.EvolveFor" : "Other.YouUnlock") + " " + ToUpper(hero.ShownName()));
     ShowStats(hero);
     stage->Show(ID);
 

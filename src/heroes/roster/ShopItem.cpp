@@ -26,7 +26,7 @@ void ShopItem::OnShow(int id) {
     const HeroDataRecord& hero = ConfigDataManager::Hero(id);
     const bool isOwned = hero.getUnlocked();
     const ERank grade = hero.getRank();
-    txtName->SetText(hero.name);
+    txtName->SetText(hero.ShownName());
     obj_progress->ShowHero(id);
     SetActive(obj_progress, hero.getLevel() < hero.MaxLevel);
     SetActive(objLock, !isOwned);

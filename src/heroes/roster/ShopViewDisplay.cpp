@@ -19,7 +19,7 @@ void ShopView::Refresh() {
     const HeroDataRecord& hero = ConfigDataManager::Hero(id);
     const bool isPlayed = id == GameManager::I().player();
     ShowCards();
-    txtName->SetText(hero.name);
+    txtName->SetText(hero.ShownName());
     txtElement->SetKey("Element." + CapitalizeFirst(hero.element));
     SetActive(objButtonSelect, hero.getUnlocked() && !isPlayed);
     SetActive(objPlayed, isPlayed);

@@ -51,7 +51,8 @@ std::string Info(ETalent talent) {
 
 std::string Figure(ETalent talent, float value) {
     const Wording& wording = WordingOf(talent);
-    return Amount(wording, value) + (wording.unit == Unit::Seconds ? "s" : "");
+    const std::string amount = Amount(wording, value);
+    return wording.unit == Unit::Seconds ? Localize("Talent.Seconds", amount) : amount;
 }
 
 std::string Description(ETalent talent, float value) {

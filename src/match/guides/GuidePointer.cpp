@@ -12,6 +12,7 @@ constexpr float kHandLength = 130;
 constexpr float kBubbleGap = 44;
 constexpr float kScreenMargin = 36;
 constexpr float kTailInset = 60;
+constexpr float kHandGap = 12;
 constexpr Vec2 kGlowSpread{260, 220};
 
 Rect CanvasRect(const Object& object) {
@@ -32,8 +33,9 @@ void GuidePointer::describe(Schema<GuidePointer>& schema) {
     VQ_FIELDS(glow, hand, bubble, tail, message);
 }
 
-void GuidePointer::Show(Object& control, const std::string& messageKey) {
+void GuidePointer::Show(Object& control, const std::string& messageKey, Side side) {
     target = &control;
+    bubbleSide = side;
     bubble->SetActive(!messageKey.empty());
     message->SetKey(messageKey);
     object().SetActive(true);
@@ -54,12 +56,22 @@ void GuidePointer::LateUpdate() {
     hand->scale.y = centre.y - reach.y - kHandLength > -edge.y ? 1 : -1;
     hand->SetPosition(centre + Vec2{reach.x, -reach.y} * hand->scale);
 
-    const float side = centre.y < 0 ? 1 : -1;
+    const float side = bubbleSide == Side::Auto ? (centre.y < 0 ? 1 : -1) : (bubbleSide == Side::Above ? 1 : -1);
     const Vec2 half = bubble->size / 2;
-    const bool handIsInTheWay = side != hand->scale.y;
+    const float widest = edge.x - half.x - kScreenMargin;
+    float x = Within(centre.x, widest);
+    bool handIsInTheWay = side != hand->scale.y;
+    if (handIsInTheWay && bubbleSide != Side::Auto) {
+        // On a chosen side the bubble steps aside from the hand, if it still reaches over the control from there.
+        const float fingerTip = centre.x + reach.x * hand->scale.x;
+        const float aside = Within(fingerTip - hand->scale.x * (kHandGap + half.x), widest);
+        const bool reaches = std::abs(aside - centre.x) + kTailInset < control.Size().x / 2 + half.x;
+        const bool clear = hand->scale.x * (fingerTip - aside) >= half.x + kHandGap;
+        if (reaches && clear) x = hand->scale.x > 0 ? std::min(x, aside) : std::max(x, aside);
+        handIsInTheWay = hand->scale.x * (fingerTip - x) < half.x + kHandGap;
+    }
     const float clearance = std::max(control.Size().y / 2, handIsInTheWay ? reach.y + kHandLength - kBubbleGap : 0);
-    const Vec2 place{Within(centre.x, edge.x - half.x - kScreenMargin),
-                     Within(centre.y + side * (clearance + kBubbleGap + half.y), edge.y - half.y - kScreenMargin)};
+    const Vec2 place{x, Within(centre.y + side * (clearance + kBubbleGap + half.y), edge.y - half.y - kScreenMargin)};
     bubble->SetPosition(place);
     tail->scale.y = side;
     tail->at = {Within(centre.x - place.x, half.x - kTailInset), side > 0 ? -half.y + 1 : half.y + 7};

@@ -29,7 +29,7 @@ VQ_COMPONENT(TutorialView1);
 
 void TutorialView1::describe(Schema<TutorialView1>& schema) {
     schema.Base<Guide>();
-    VQ_FIELDS(viewname, tfShowTuts, messages, timeDelay, layouts, tfParent, imgRoot, blocker, pointer);
+    VQ_FIELDS(viewname, tfShowTuts, messages, timeDelay, bubbleSide, layouts, tfParent, imgRoot, blocker, pointer);
     VQ_HANDLERS(OnShow, OnTutorialComplete);
 }
 
@@ -104,7 +104,7 @@ Sequence TutorialView1::ShowStep(int step) {
     Prefs().SetInt(viewname, kDone);
     imgRoot->SetActive(true);
     Lift(*control);
-    pointer->Show(*control, InRange(step, messages) ? messages[step] : "");
+    pointer->Show(*control, InRange(step, messages) ? messages[step] : "", bubbleSide);
     idTutorial = step + 1;
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "match/guides/GuidePointer.h"
 #include "platform/scene/Object.h"
 #include "shell/common/Guide.h"
 
 namespace vq {
 
-class GuidePointer;
 class Layout;
 
 /// Leads the player through a screen once: it dims everything, and lifts one control at a time out of the dimness
@@ -41,6 +41,7 @@ public:
     std::string viewname;     ///< The preference key.
     Refs<Object> tfShowTuts;  ///< The controls, in the order of the steps.
     int idTutorial = 0;       ///< The next step.
+    GuidePointer::Side bubbleSide = GuidePointer::Side::Auto;
 
 private:
     /// A control that is out of its place.

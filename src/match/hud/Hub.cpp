@@ -78,10 +78,10 @@ void Hub::SetAvatar(int charId, bool isPlayer) {
     SetAvatar(FighterFace(charId, isPlayer));
     if (isPlayer) {
         const HeroDataRecord& hero = ConfigDataManager::Hero(charId);
-        txtName->SetText(hero.name);
+        txtName->SetText(hero.ShownName());
         txtLevel->SetText(Localize("Battle.Level", hero.getLevel() + 1));
     } else {
-        txtName->SetText(ConfigDataManager::Enemy(charId).name_show);
+        txtName->SetText(ConfigDataManager::Enemy(charId).ShownName());
     }
 }
 

@@ -42,12 +42,12 @@ void PrepareFightView::CharUI::Show(const std::string& name, const std::string& 
 
 void PrepareFightView::CharUI::ShowHero(int id) const {
     const HeroDataRecord& hero = ConfigDataManager::Hero(id);
-    Show(hero.name, hero.getSkin(), hero.getRank());
+    Show(hero.ShownName(), hero.getSkin(), hero.getRank());
 }
 
 void PrepareFightView::CharUI::ShowEnemy(int id) const {
     const ConfigFighterRecord& enemy = ConfigDataManager::Enemy(id);
-    Show(enemy.name_show, enemy.skin_name, enemy.rank);
+    Show(enemy.ShownName(), enemy.skin_name, enemy.rank);
 }
 
 void PrepareFightView::describe(Schema<PrepareFightView>& schema) {

@@ -102,7 +102,7 @@ void ArenaView::OnShowBoss() {
 void ArenaView::ShowTeam(bool isOpen) {
     const Chapter& chapter = Chapters().at(currenMap3vs3);
     txtTitle3vs3->SetText(Localize("Other.Chapter", currenMap3vs3 + 1));
-    txtBossName->SetText(ConfigDataManager::Enemy(chapter.bossTeam.back()).name_show);
+    txtBossName->SetText(ConfigDataManager::Enemy(chapter.bossTeam.back()).ShownName());
     imgChapter->sprite = ChapterScenery(currenMap3vs3);
     for (int i = 0; i < Count(team); ++i) {
         team[i]->SetSkin(ConfigDataManager::Enemy(chapter.bossTeam.at(i)).skin_name);

@@ -19,7 +19,7 @@ void CharacterItem::describe(Schema<CharacterItem>& schema) {
 void CharacterItem::ShowData(int idHero) {
     const HeroDataRecord& hero = ConfigDataManager::Hero(idHero);
     fighterIndex = idHero;
-    _name = hero.name;
+    _name = hero.ShownName();
     imgRank->sprite = GradeArt::spriteRanks(hero.getRank());
     imgBackground->sprite = InGrade("ui/card", hero.getRank());
     img_fighter->sprite = hero.getSprite2(false);

@@ -70,7 +70,7 @@ void HeroPickView::OnChooseFighter(int hero) {
     currentIndex = DataManager::I().saveData.lastHeroChoose = hero;
     for (const Ref<CharacterItem>& tile : fighterList) tile->SetChoosed(tile->fighterIndex == hero);
     P1Image->OnShow(hero);
-    txtNameP1->SetText(ConfigDataManager::Hero(hero).name);
+    txtNameP1->SetText(ConfigDataManager::Hero(hero).ShownName());
 }
 
 void HeroPickView::OfferHeroesScreen(std::string message, std::string option) {

@@ -70,7 +70,7 @@ void StoryModeView::WalkedIn() {
 void StoryModeView::ShowEnemy() {
     const ConfigFighterRecord& enemy = ConfigDataManager::Enemy(GameManager::I().npc);
     P2Image->SetSkin(enemy.skin_name);
-    txtNameP2->SetText(enemy.name_show);
+    txtNameP2->SetText(enemy.ShownName());
     fxHeroP2->OnShow(enemy.rank);
 }
 

@@ -51,7 +51,7 @@ void MenuSummary::Show() {
 
 void MenuSummary::ShowHero() {
     const HeroDataRecord& hero = ConfigDataManager::Hero(GameManager::I().player());
-    txtHeroName->SetText(hero.name);
+    txtHeroName->SetText(hero.ShownName());
     txtHeroLevel->SetText(Localize("Menu.HeroLevel", hero.getLevel() + 1));
     imgHeroGrade->sprite = GameManager::spriteRanks(hero.getRank());
 }

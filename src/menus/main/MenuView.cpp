@@ -1,5 +1,6 @@
 #include "menus/main/MenuView.h"
 
+#include "data/GameConfig.h"
 #include "data/dormant/SaveGameManager.h"
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
@@ -12,6 +13,9 @@
 #include "menus/widgets/HeroUIManager.h"
 #include "platform/console/DebugOptions.h"
 #include "platform/input/Input.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Pictures.h"
+#include "platform/resources/Content.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Format.h"
 #include "platform/text/Text.h"
@@ -44,6 +48,27 @@ int& VisitCounter() {
         int count = 0;
     };
     return Shared<Visits>().count;
+}
+
+/// What several screens show and is slow to make: each screen's backdrop, which takes longer than a frame lasts even as
+/// the coarse draft that stands in for it at first, and the chapters' pictures, a dozen at once. The menu has them made
+/// in the background, once, so that a screen opens without waiting for them.
+void PrewarmForScreens() {
+    struct Prewarmed {
+        bool done = false;
+    };
+    if (std::exchange(Shared<Prewarmed>().done, true)) return;
+    constexpr float kBackdropDraftScale = 0.25f;
+    for (const std::string& file : Shared<Content>().List("art/backdrops", ".svg")) {
+        const std::string name = file.substr(4, file.size() - 8);  // Without "art/" and ".svg".
+        const Picture* picture = Shared<Pictures>().Find(name);
+        if (picture && picture->Size().y >= ScreenShape::kHeight) Shared<Pictures>().Prewarm(name, kBackdropDraftScale);
+    }
+    // As the chapter cards and the versus screen's portraits show them.
+    constexpr float kChapterCardScale = 0.46f;
+    for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+        Shared<Pictures>().Prewarm(fmt::format("chapters/{}", chapter), kChapterCardScale);
+    }
 }
 
 }  // namespace
@@ -96,6 +121,7 @@ void MenuView::Setup(std::shared_ptr<ViewParams> params) {
     CheckWinCache();
     imgTalent->grey = !IsOpen(Feature::Talents);
     CheckBattlePass();
+    PrewarmForScreens();
 }
 
 void MenuView::SetUpMissions() {

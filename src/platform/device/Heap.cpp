@@ -1,25 +1,19 @@
 #include "platform/device/Heap.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdlib>
 
 namespace vq {
 
 void UseOneWarmHeap() {
 #ifdef __GLIBC__
-    // Only addresses are set aside: a page counts as memory once it is touched.
-    constexpr int kReserved = 192 << 20;
+    // Bitmaps and textures from this size up are mapped on their own and given back when they go. In the heap, every
+    // one that was ever freed stayed part of the process, for its hole is seldom reused: the next is of another size.
+    constexpr int kMappedFrom = 256 << 10;
+    // The small allocations keep what they have touched, however much of it is free for a while.
+    constexpr int kNeverTrimmed = 1 << 30;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 2 * kReserved);
-    void* block = std::malloc(kReserved);
-    void* start = block;
-    std::size_t length = kReserved;
-    if (block && std::align(getpagesize(), 1, start, length)) madvise(start, length, MADV_HUGEPAGE);
-    std::free(block);
+    mallopt(M_TRIM_THRESHOLD, kNeverTrimmed);
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
 #endif
 }
 

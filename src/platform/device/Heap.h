@@ -2,8 +2,8 @@
 
 namespace vq {
 
-/// Makes the process reuse one heap of large pages. Bitmaps and textures come and go by the megabyte, and fetching
-/// fresh small pages for each costs more than painting it. For a program that draws, before it starts any thread.
+/// Makes the process keep one heap for its many small allocations, and give back what is large, such as bitmaps and
+/// textures, as soon as it goes. For a program that draws, before it starts any thread.
 void UseOneWarmHeap();
 
 }  // namespace vq

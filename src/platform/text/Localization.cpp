@@ -44,4 +44,9 @@ std::string Localize(std::string_view key) {
     return Shared<Localization>().Get(key);
 }
 
+std::string LocalizeOr(std::string_view key, std::string_view otherwise) {
+    const Localization& table = Shared<Localization>();
+    return table.HasKey(key) ? table.Get(key) : std::string(otherwise);
+}
+
 }  // namespace vq

@@ -40,6 +40,9 @@ private:
 /// The key's text in the current language, placeholders and all.
 std::string Localize(std::string_view key);
 
+/// The key's text in the current language, or `otherwise` when the table has no such key (which is no fault).
+std::string LocalizeOr(std::string_view key, std::string_view otherwise);
+
 /// The key's text in the current language, filled by `Format`.
 template <class First, class... Rest>
 std::string Localize(std::string_view key, const First& first, const Rest&... rest) {

@@ -10,6 +10,7 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestShare = 0.35f;
 constexpr float kOneLineShare = 0.8f;
 constexpr float kUnlimited = std::numeric_limits<float>::max();
+constexpr int kBalanceSteps = 12;
 /// Lets a text fit a box that was made from its own extent.
 constexpr float kSlack = 0.01f;
 
@@ -23,6 +24,10 @@ bool IsSpace(char32_t code) {
 
 bool IsJapanese(char32_t code) {
     return code >= 0x2e80 && code < 0xfff0;
+}
+
+bool IsKatakana(char32_t code) {
+    return code >= 0x30a1 && code <= 0x30fc;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
@@ -61,6 +66,21 @@ public:
         }
     }
 
+    /// Narrows centred lines as far as their number allows, so that the last one is not left with a word or a
+    /// letter or two.
+    void Balance(float width, bool splitWords) {
+        const int count = Count(lines);
+        if (!format.wrap || format.align != TextAlign::Center || count < 2) return;
+        float low = 0;
+        float high = width;
+        for (int step = 0; step < kBalanceSteps; ++step) {
+            const float middle = (low + high) / 2;
+            Break(middle, false);
+            (Count(lines) == count && Extent().x <= middle ? high : low) = middle;
+        }
+        Break(high, splitWords);
+    }
+
     Vec2 Extent() const {
         float widest = 0;
         for (const Line line : lines) widest = std::max(widest, Width(line));
@@ -87,12 +107,18 @@ private:
     char32_t Code(int index) const { return letters[index].code; }
     float Width(Line line) const { return line.end > line.first ? ends[line.end - 1] - starts[line.first] : 0; }
 
+    /// Whether a break before letter `i` would leave a single katakana of a word on one of the lines.
+    bool StrandsKatakana(int i) const {
+        const auto katakana = [&](int at) { return InRange(at, letters) && IsKatakana(Code(at)); };
+        return katakana(i - 1) && katakana(i) && (!katakana(i - 2) || !katakana(i + 1));
+    }
+
     int LineEnd(int first, float width, bool splitWords) const {
         int lastBreak = first;
         for (int i = first; i < Count(letters); ++i) {
             if (Code(i) == U'\n') return i;
             if (i == first || IsSpace(Code(i))) continue;
-            if (MayBreakBetween(Code(i - 1), Code(i))) lastBreak = i;
+            if (MayBreakBetween(Code(i - 1), Code(i)) && !StrandsKatakana(i)) lastBreak = i;
             if (Width({first, i + 1}) <= width) continue;
             if (lastBreak > first) return lastBreak;
             if (splitWords) return i;
@@ -126,9 +152,11 @@ TextLayout LayOutText(std::string_view markup, const TextFormat& format, const R
             galley.Break(kUnlimited, false);
             size = unwrappedSize;
         }
+        galley.Balance(room.x / size, false);
         return galley.Set(box, size);
     }
     galley.Break(room.x / size, true);
+    galley.Balance(room.x / size, true);
     return galley.Set(box, size);
 }
 

@@ -97,7 +97,7 @@ ERank Reward::Grade() const {
 }
 
 std::string Reward::Name() const {
-    if (kind == FRAGMENT) return ConfigDataManager::Hero(id).name;
+    if (kind == FRAGMENT) return ConfigDataManager::Hero(id).ShownName();
     const std::string name = Localize(LookOf(kind).nameKey);
     return kind == STONE && id >= 0 ? Format("{0} {1}", name, EnumName(Grade())) : name;
 }

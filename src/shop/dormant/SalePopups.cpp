@@ -76,7 +76,7 @@ void PopupCardHeroSale::Setup(std::shared_ptr<DialogParams> params) {
         const HeroDataRecord& hero = ConfigDataManager::Hero(card->ID);
         imgHero->sprite = spritesHero.at(card->ID);
         imgIcon->sprite = hero.getSprite2(true);
-        txtTitle->SetText(hero.name);
+        txtTitle->SetText(hero.ShownName());
     }
     BaseDialog::Setup(params);
 }

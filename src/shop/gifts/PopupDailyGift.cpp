@@ -6,7 +6,6 @@
 #include "heroes/ranks/RankParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
-#include "platform/text/Format.h"
 #include "platform/text/Localization.h"
 #include "shell/common/Navigation.h"
 #include "shell/dialogs/DialogManager.h"
@@ -105,7 +104,7 @@ void PopupDailyGift::Update() {
         if (isTaken && day == _giftId + 1) {
             dailyItemUIs[day]->SetLabel(CurrentUser::main()._OnedaySchedule.GetTimerMinutesAndHour(), kCountdownColor);
         } else {
-            dailyItemUIs[day]->SetLabel(Format("{0} {1}", Localize("DailyGift.Day"), day + 1), kWhite);
+            dailyItemUIs[day]->SetLabel(Localize("DailyGift.Day", day + 1), kWhite);
         }
     }
 }

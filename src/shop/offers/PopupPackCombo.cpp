@@ -45,7 +45,7 @@ void PopupPackCombo::OnShow() {
     RewardCard::ShowAll(contents, Goods().listData);
     for (int i = 0; i < Count(idItem); ++i) {
         figures.at(i)->OnShow(idItem[i]);
-        txtNames.at(i)->SetText(ConfigDataManager::Hero(idItem[i]).name);
+        txtNames.at(i)->SetText(ConfigDataManager::Hero(idItem[i]).ShownName());
     }
 }
 

@@ -26,7 +26,7 @@ void FeaturedHero::Show(int hero) {
     const HeroStats stats =
         HeroStats::At(CharacterInfo::Load("CharacterInfo/Hero/" + row.levelData), row.getMaxLevel_RankCurrent());
     heroUI->OnShowRankMax(hero);
-    txtName->SetText(row.name);
+    txtName->SetText(row.ShownName());
     txtHp->SetText(ToText(stats.hp));
     txtDamage->SetText(ToText(stats.damage));
     txtKi->SetText(ToText(row.rankup.MAX_KI.at(0)));

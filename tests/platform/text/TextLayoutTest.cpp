@@ -22,10 +22,20 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
         {"one two three", "one|two|three"}, {"a\nb c", "a|bc"},
         {"あいうえお", "あいう|えお"},      {"あいう。え", "あい|う。え"},
         {"あい「うえ", "あい|「うえ"},      {"WWWWW", "WWW|WW"},
+        {"あいカタカ", "あい|カタカ"},      {"カタカナ", "カタ|カナ"},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(LayOutText(text, {.size = 20, .fit = false}, {{}, {66, 200}})), lines);
     }
+}
+
+TEST(TextLayout, EvensOutCentredLinesAndLeavesOthersFull) {
+    const Rect box{{}, {150, 200}};
+    const TextFormat centred{.size = 20, .fit = false};
+    EXPECT_EQ(Lines(LayOutText("one two three four", centred, box)), "onetwo|threefour");
+    EXPECT_EQ(Lines(LayOutText("あいうえおかきく", centred, box)), "あいうえ|おかきく");
+    EXPECT_EQ(Lines(LayOutText("one two three four", {.size = 20, .align = TextAlign::Left, .fit = false}, box)),
+              "onetwothree|four");
 }
 
 TEST(TextLayout, ShrinksIntoItsBoxAndKeepsWordsWhole) {

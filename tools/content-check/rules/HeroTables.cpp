@@ -119,6 +119,7 @@ CONTENT_RULE(HeroesAreSound) {
         for (int id = 0; id < kHeroCount; ++id) {
             const HeroCheck check{findings, id};
             check.Expect(saveKeys.insert(check.hero.saveKey).second, "its saveKey is taken");
+            check.Expect(check.hero.ShownName() == check.hero.name, "its name reads otherwise in the English texts");
             if (!check.ArraysCoverRanks()) continue;
             check.Ranks();
             check.Features();

@@ -27,6 +27,9 @@ void CheckEnemies(const Expect& expect) {
     expect(count > TournamentData::kLastEnemy, "the tournament draws rows up to 72");
     for (int id = 0; id < count; ++id) {
         expect(CharacterInfo::OfEnemy(id).maxHP > 0, fmt::format("enemy {} has no hit points", id));
+        const ConfigFighterRecord& enemy = Tables::Enemy(id);
+        expect(enemy.ShownName() == enemy.name_show,
+               fmt::format("enemy {}'s name reads otherwise in the English texts", id));
         Sprite::FromText(GradeArt::spriteChars(id).path);
     }
 }

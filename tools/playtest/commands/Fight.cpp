@@ -7,6 +7,7 @@
 #include "fighters/PlayerControl.h"
 #include "match/battle/InGameManager.h"
 #include "match/prefight/Squad.h"
+#include "shell/dialogs/DialogManager.h"
 #include "shell/veils/GlobalGUI.h"
 #include "shell/views/ViewManager.h"
 #include "tools/playtest/PlayJson.h"
@@ -88,6 +89,11 @@ PLAYTEST_COMMAND(battle, "battle CHAPTER LEVEL | battle 3v3 CHAPTER | battle tou
     SelectBattle(arguments);
     GameManager::I().ChooseAiLevel();
     const Ref<InGameManager> before = InGameManager::Find();
+    // A menu's dialog (the daily gift, an offer) would otherwise stay over the fight.
+    for (int left = 10; left > 0 && DialogManager::ShownDialog(); --left) {
+        DialogManager::Hide();
+        game.Step();
+    }
     ViewManager::BackEmptyWithView(ViewIndex::EmptyView);
     GlobalGUI::I().loadBattle->EnterBattle({});
     if (!game.StepUntil([&] { return !before && !game.State("/fight").is_null(); })) FailCommand("no battle began");

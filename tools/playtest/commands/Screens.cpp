@@ -1,8 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "data/match/CampaignSelection.h"
 #include "platform/core/EnumNames.h"
+#include "platform/text/Localization.h"
+#include "shell/common/Reward.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/MessageDialogs.h"
+#include "shell/language/LocalizeMono.h"
 #include "shell/views/ViewManager.h"
 #include "tools/playtest/Registry.h"
 #include "tools/playtest/Samples.h"
@@ -34,10 +38,11 @@ void OpenDialog(Playtest& game, DialogIndex dialog) {
     game.Step();
 }
 
+/// A message that the game shows, in the language of the moment.
 template <class Params>
-std::shared_ptr<Params> SampleMessage() {
+std::shared_ptr<Params> SampleMessage(std::string message) {
     auto params = std::make_shared<Params>();
-    params->msg = "The gate opens at moonrise.";
+    params->msg = WithLineBreaks(std::move(message));
     return params;
 }
 
@@ -72,17 +77,25 @@ PLAYTEST_FIELD(dialogs) {
 }
 
 SAMPLE_DIALOG(MessageDialog) {
-    return SampleMessage<MessageDialogParams>();
+    return SampleMessage<MessageDialogParams>(Localize("Other.NotificationSelectMode"));
 }
 
 SAMPLE_DIALOG(MessageWithOptionDialog) {
-    const auto params = SampleMessage<MessageWithOptionDialogParams>();
-    params->option = "Go";
+    const auto params =
+        SampleMessage<MessageWithOptionDialogParams>(Localize("Heroes.NotiValue", Reward{CurrencyType::GEM}.Name()));
+    params->option = Localize("Heroes.Go");
     return params;
 }
 
 SAMPLE_DIALOG(YesNoDialog) {
-    return SampleMessage<YesNoDialogParams>();
+    return SampleMessage<YesNoDialogParams>(Localize("Exit.Message"));
+}
+
+// The hero picker is reached by choosing a level, which it then names.
+SAMPLE_VIEW(StoryModeView) {
+    CampaignSelection::MapSelected() = 0;
+    CampaignSelection::LevelSelected() = 2;
+    return nullptr;
 }
 
 }  // namespace vq

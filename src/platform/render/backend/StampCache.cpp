@@ -129,14 +129,15 @@ StampCache::Version& StampCache::Request(Entry& entry, int level, bool grey, boo
     auto version =
         std::ranges::find_if(entry.versions, [&](const Version& v) { return v.level == level && v.grey == grey; });
     if (version == entry.versions.end()) version = entry.versions.insert(version, {level, grey});
+    if (urgent && version->job.valid() && version->ticket) workers.Hurry(std::exchange(version->ticket, 0));
     if (version->stamp.texture || version->job.valid()) return *version;
 
     version->stamp.recurs = entry.picture->FixedScale() > 0;
     const Vec2 size = SizeAt(*entry.picture, level);
     const int width = std::max(ToInt(size.x + 0.5f), 1);
     const int height = std::max(ToInt(size.y + 0.5f), 1);
-    version->job =
-        workers.Start([=, picture = entry.picture] { return Rasterise(*picture, width, height, grey); }, urgent);
+    version->job = workers.Start([=, picture = entry.picture] { return Rasterise(*picture, width, height, grey); },
+                                 urgent, urgent ? nullptr : &version->ticket);
     running.push_back(&*version);
     return *version;
 }

@@ -43,6 +43,7 @@ private:
         bool grey;
         Stamp stamp;
         std::future<Raster> job;
+        RasterWorkers::Ticket ticket = 0;  ///< Of a job that was not urgent.
     };
     struct Entry {
         std::shared_ptr<const Picture> picture;
