@@ -16,7 +16,7 @@ std::future<Raster> RasterWorkers::Start(std::function<Raster()> job, bool urgen
     wake.notify_all();
     if (ticket) *ticket = ++lastTicket;
     return (urgent ? urgentJobs : otherJobs)
-        .emplace_back(lastTicket, std::packaged_task<Raster()>(std::move(job)))
+        .emplace_back(Job{lastTicket, std::packaged_task<Raster()>(std::move(job))})
         .task.get_future();
 }
 
