@@ -15,11 +15,6 @@ constexpr float kTailInset = 60;
 constexpr float kHandGap = 12;
 constexpr Vec2 kGlowSpread{260, 220};
 
-Rect CanvasRect(const Object& object) {
-    const Vec2 size = object.LocalRect().Size() * object.WorldScale();
-    return Rect::Around(object.WorldMatrix() * object.LocalRect().Centre(), {std::abs(size.x), std::abs(size.y)});
-}
-
 float Within(float value, float limit) {
     return std::clamp(value, -std::abs(limit), std::abs(limit));
 }
@@ -44,7 +39,7 @@ void GuidePointer::Show(Object& control, const std::string& messageKey, Side sid
 
 void GuidePointer::LateUpdate() {
     if (!target) return;
-    const Rect control = CanvasRect(*target);
+    const Rect control = target->WorldRect();
     const Vec2 centre = control.Centre();
     const Vec2 edge = Shared<ScreenShape>().CanvasSize() / 2;
     glow->SetPosition(centre);

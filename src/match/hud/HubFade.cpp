@@ -17,14 +17,6 @@ namespace {
 
 constexpr std::string_view kHeadBone = "head";
 
-/// An object's rectangle as the canvas has it, mirrored or not.
-Rect CanvasRect(const Object& object) {
-    const Rect local = object.LocalRect();
-    const Affine toCanvas = object.WorldMatrix();
-    const Vec2 a = toCanvas * local.min, b = toCanvas * local.max;
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
 }  // namespace
 
 VQ_COMPONENT(HubFade);
@@ -45,7 +37,7 @@ bool HubFade::Covers(const BaseCharacter& fighter) const {
     const Vec2 neck = fighter.animator->SkeletonAnimation().BonePosition(kHeadBone);
     const Vec2 head = Camera::MainView() * (neck + Vec2{0, headRise});
     return std::ranges::any_of(pieces, [&](const Ref<Object>& piece) {
-        return piece && piece->IsActive() && CanvasRect(*piece).Contains(head);
+        return piece && piece->IsActive() && piece->WorldRect().Contains(head);
     });
 }
 

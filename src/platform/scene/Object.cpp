@@ -54,6 +54,18 @@ Rect Object::LocalRect() const {
     return {-whole * pivot, whole - whole * pivot};
 }
 
+Rect Object::WorldRect() const {
+    const Rect local = LocalRect();
+    const Affine toWorld = WorldMatrix();
+    Rect box{toWorld * local.min, toWorld * local.min};
+    for (const Vec2 corner : {local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = toWorld * corner;
+        box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
+        box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
+    }
+    return box;
+}
+
 Vec2 Object::AnchorPoint() const {
     const Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
     if (!parent || anchor == parent->pivot) return {};

@@ -39,6 +39,8 @@ public:
 
     /// The object's rectangle around its own pivot.
     Rect LocalRect() const;
+    /// The box around the rectangle in world units (a canvas's, under one), mirrored or turned.
+    Rect WorldRect() const;
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 local);
     Vec2 Position() const { return WorldMatrix().origin; }
