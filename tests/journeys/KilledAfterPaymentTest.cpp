@@ -28,6 +28,16 @@ const PaidAction kMenus[] = {
      {"tap TabCoins.OnBuyCoin(0)"},
      4},
     {"GemPack", {ScenarioPart("shop")}, {"tap TabGems.btnGemPack2"}, 4},
+    {"CoinsForATicket",
+     {R"(pref SAVE_GAME_DATA {"ticket_spin":1})", ScenarioPart("shop"), "tap PopupIAP.toggles[2]"},
+     {"tap TabCoins.ExchangeTicket"},
+     4},
+    {"CoinsForAVideo", {ScenarioPart("shop"), "tap PopupIAP.toggles[2]"}, {"tap TabCoins.btnFreeCoinVideo"}, 8},
+    {"GemsForAVideo", {ScenarioPart("shop")}, {"tap TabGems.btnFreeGemVideo"}, 8},
+    {"RewardDialogBonus",
+     {ScenarioPart("shop"), "tap TabGems.btnFreeGemVideo", "until /save/diamond == 50"},
+     {"tap BuyZeniDialog.btnVideo"},
+     8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menus, KilledAfterPaymentTest, testing::ValuesIn(kMenus), NameOfAction());
