@@ -8,15 +8,17 @@ class CurrentUser;
 
 /// How a remaining time reads.
 enum class TimerForm {
-    WholeHours,  ///< "29:40:10", then "Time up".
+    WholeHours,  ///< "29:40:10", then `kTimeUp`.
     HourPart,    ///< "05:40:10", then zeros.
     Letters,     ///< "05H 40M 10S" with the language's units, then zeros.
     Short,       ///< "05:40", then zeros.
-    Days,        ///< "1D 05H 40M" with the language's units, then "Time up".
+    Days,        ///< "1D 05H 40M" with the language's units, then `kTimeUp`.
 };
 
 /// What a timer shows while there is nothing to count.
 inline constexpr const char* kNoTimer = "...";
+/// What a timer of whole hours or days shows once it has run out. It is the same word in every language.
+inline constexpr const char* kTimeUp = "Timeup";
 
 std::string TimerText(TimeSpan left, TimerForm form);
 

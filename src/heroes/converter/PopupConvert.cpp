@@ -54,6 +54,8 @@ void PopupConvert::Setup(std::shared_ptr<DialogParams>) {
         toggles[tab]->Listen(*this, Format("GoToPanel({0})", tab), [this, tab] { GoToPanel(tab); });
     }
     GoToPanel(std::exchange(idTab(), kConvert));
+    cardConvert1->OnReset();
+    cardConvert2->OnReset();
     OnSwitchTarget(false);
 }
 
