@@ -61,8 +61,7 @@ void PopupConvert::Setup(std::shared_ptr<DialogParams>) {
 
 void PopupConvert::WalkIn() {
     BaseDialog::WalkIn();
-    // The guide is about the first tab, so it waits for an opening on that one.
-    if (tabs->Selected() == kConvert && !IsTutorial()) {
+    if (!IsTutorial()) {
         if (Prefs().GetInt(tutorialView->viewname) == TutorialView1::kNotArmed) PrepareFirstOpening();
         tutorialView->OnShow();
     }
