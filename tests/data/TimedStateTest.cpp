@@ -119,7 +119,7 @@ TEST_F(TimedState, TimersHaveFiveFormsAndTheLanguagesUnits) {
     Shared<Localization>().SetLanguage("Japan");
     EXPECT_THAT(texts(53 * 3600 + 450),
                 ElementsAre("53:07:30", "05:07:30", "05時間07分30秒", "05:07", "2日05時間07分"));
-    EXPECT_THAT(texts(-4000), ElementsAre("Timeup", "00:00:00", "00時間00分00秒", "00:00", "Timeup"));
+    EXPECT_THAT(texts(-4000), ElementsAre("時間切れ", "00:00:00", "00時間00分00秒", "00:00", "時間切れ"));
     Shared<Localization>().SetLanguage("English");
 }
 

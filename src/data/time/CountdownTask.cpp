@@ -7,7 +7,7 @@
 namespace vq {
 
 std::string TimerText(TimeSpan left, TimerForm form) {
-    if (left < TimeSpan{} && (form == TimerForm::WholeHours || form == TimerForm::Days)) return kTimeUp;
+    if (left < TimeSpan{} && (form == TimerForm::WholeHours || form == TimerForm::Days)) return Localize("Timer.Up");
     left = std::max(left, TimeSpan{});
     const int hours = form == TimerForm::WholeHours ? left.Days() * 24 + left.Hours() : left.Hours();
     switch (form) {

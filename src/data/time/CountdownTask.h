@@ -8,17 +8,15 @@ class CurrentUser;
 
 /// How a remaining time reads.
 enum class TimerForm {
-    WholeHours,  ///< "29:40:10", then `kTimeUp`.
+    WholeHours,  ///< "29:40:10", then "Timeup", translated.
     HourPart,    ///< "05:40:10", then zeros.
     Letters,     ///< "05H 40M 10S" with the language's units, then zeros.
     Short,       ///< "05:40", then zeros.
-    Days,        ///< "1D 05H 40M" with the language's units, then `kTimeUp`.
+    Days,        ///< "1D 05H 40M" with the language's units, then "Timeup", translated.
 };
 
 /// What a timer shows while there is nothing to count.
 inline constexpr const char* kNoTimer = "...";
-/// What a timer of whole hours or days shows once it has run out. It is the same word in every language.
-inline constexpr const char* kTimeUp = "Timeup";
 
 std::string TimerText(TimeSpan left, TimerForm form);
 
