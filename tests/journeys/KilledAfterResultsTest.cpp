@@ -42,6 +42,11 @@ std::vector<std::string> Then(std::vector<std::string> lines, More... more) {
 const PaidAction kResults[] = {
     // Killed before the choice, a win pays as though it were refused.
     {"CampaignWin", CampaignFight(), {"debug WinGame"}, 9},
+    // The lesson's win is stored with the lesson's end, when its popup opens; a lesson killed before is fought again.
+    {"LessonWin",
+     {"start", "tap BootGameManager.btnPlay", "until /fight/running == true", "wait 0.5"},
+     {"debug WinGame", "until /active has \"PopupWin\""},
+     4},
     // A refusal stores nothing more than the win did, so it is killed from the same state as the win.
     {"CampaignWinNoThanks", CampaignFight(), {ScenarioPart("win-fight"), "tap PopupWin.OnNoThank"}, 6},
     {"CampaignWinDoubled", CampaignChoice(), {"tap PopupWin.OnX2"}, 6},
@@ -161,8 +166,14 @@ const PaidAction kMissions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Missions, KilledAfterResultsTest, testing::ValuesIn(kMissions), NameOfAction());
 
-std::vector<std::string> GiftsPage(const char* toggle) {
-    return {"pref freegift_3 19", ScenarioPart("quiet-menu"), "tap MenuView.OnNoelGift", toggle, "wait 1"};
+/// The page of gifts for videos, each one video short of its gift.
+std::vector<std::string> VideoGifts() {
+    return {"pref freegift_2 4",
+            "pref freegift_3 19",
+            ScenarioPart("quiet-menu"),
+            "tap MenuView.OnNoelGift",
+            "tap OnlineAndFreeDialog.toggles[1]",
+            "wait 1"};
 }
 
 const PaidAction kGifts[] = {
@@ -181,8 +192,10 @@ const PaidAction kGifts[] = {
      {"wait 0.95"},
      5,
      true},
-    {"GiftForVideos", GiftsPage("tap OnlineAndFreeDialog.toggles[1]"), {"tap AchievementDialog.freeGifts[3]"}, 8},
-    {"GiftForAVideo", GiftsPage("tap OnlineAndFreeDialog.toggles[1]"), {"tap AchievementDialog.freeGifts[1]"}, 8},
+    {"CoinsForAVideoGift", VideoGifts(), {"tap AchievementDialog.freeGifts[0]"}, 8},
+    {"GemsForAVideoGift", VideoGifts(), {"tap AchievementDialog.freeGifts[1]"}, 8},
+    {"StonesForFiveVideos", VideoGifts(), {"tap AchievementDialog.freeGifts[2]"}, 8},
+    {"KeysForTwentyVideos", VideoGifts(), {"tap AchievementDialog.freeGifts[3]"}, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gifts, KilledAfterResultsTest, testing::ValuesIn(kGifts), NameOfAction());
