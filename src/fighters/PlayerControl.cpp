@@ -10,7 +10,6 @@
 #include "match/battle/InGameManager.h"
 #include "match/hud/InputManager.h"
 #include "match/hud/InputNote.h"
-#include "platform/console/DebugOptions.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Schema.h"
@@ -85,8 +84,17 @@ void PlayerControl::UpdateInputNote() {
     buttons.lockKame.SetEnable(!ultimateMoveState->CanEnterState() || inTheAir);
     buttons.lockKi.SetEnable(!normalMoveState->CanEnterState());
     buttons.lockFlash.SetEnable(!dashState->CanEnterState());
-    if (Shared<DebugOptions>().shortcutKeys && Shared<Input>().KeyPressed(kNextMemberKey))
-        SwitchChar((currentChar + 1) % Count(baseCharInfos));
+    if (Shared<Input>().KeyPressed(kNextMemberKey)) BringNextMember();
+}
+
+void PlayerControl::BringNextMember() {
+    // Nobody is called while a fallen member is being replaced; a fallen one is passed over.
+    if (HoldsFight()) return;
+    const int members = Count(baseCharInfos);
+    for (int step = 1; step < members; ++step) {
+        const int slot = (currentChar + step) % members;
+        if (baseCharInfos[slot].IsAlive()) return SwitchChar(slot);
+    }
 }
 
 void PlayerControl::OnStateChanged() {
