@@ -41,6 +41,8 @@ private:
     Sequence IEShowPlay();
     void OfferPlay();
     void PassVersionGate();
+    /// After the message of a forced update.
+    void HoldForUpdate();
 
     // Developer switches.
     bool ClearCache = false;
