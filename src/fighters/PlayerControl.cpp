@@ -88,8 +88,10 @@ void PlayerControl::UpdateInputNote() {
 }
 
 void PlayerControl::BringNextMember() {
-    // Nobody is called while a fallen member is being replaced; a fallen one is passed over.
-    if (HoldsFight()) return;
+    // Only while the team buttons could be pressed too: not paused, not while a fallen member is being replaced, and
+    // not after the end, which would reorder the stored team. A fallen member is passed over.
+    const InGameManager& battle = InGameManager::I();
+    if (!battle.isFighting || battle.isEndBattle || Time().scale == 0 || HoldsFight()) return;
     const int members = Count(baseCharInfos);
     for (int step = 1; step < members; ++step) {
         const int slot = (currentChar + step) % members;

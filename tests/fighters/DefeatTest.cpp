@@ -260,6 +260,15 @@ TEST_F(TeamTest, TheSwitchKeyCallsTheNextLivingMember) {
     EXPECT_EQ(Player().currentChar, 2) << "the line-up calls the next member itself";
     ASSERT_TRUE(game.StepUntil([] { return Battle().isFighting; }, 2));
     EXPECT_EQ(Player().currentChar, 0);
+
+    for (int member = 0; member < 3; ++member) {
+        Enemy().SetHP(0);
+        game.Wait(1.6f);
+    }
+    ASSERT_TRUE(Battle().isEndBattle);
+    Do("key E");
+    EXPECT_EQ(Player().currentChar, 0) << "the team is stored as it ended";
+    EXPECT_EQ(Match().player(), 0);
 }
 
 TEST_F(TeamTest, AnEnemysSwitchDoesNotCutARevivesStartShort) {
