@@ -170,6 +170,7 @@ void BootGameManager::HoldForUpdate() {
     if (HasStorePage()) OpenStorePage();
     // The title stays, and says again what can be done there: another tap shows the message again.
     SetActive(objFakeLoading, true);
+    OfferPlay();
 }
 
 }  // namespace vq
