@@ -25,6 +25,7 @@ enum class CurrencyType {
     TICKET_SPIN,
     MISSION_MEDAL,
     FREE_REVIVAL,
+    ENERGY,  ///< Ours: the energy that a refill owes while its icons fly. No table names it.
 };
 
 /// The account-wide talents.

@@ -105,9 +105,15 @@ void BootGameManager::OnInitDataDone() {
 }
 
 void BootGameManager::OnGameDataDone() {
-    StartSequence(FirebaseAnalyticsManager::I().OnStartFB());
+    StartSequence(StartServices());
     TimeLoad = Time().now;
     StartSequence(IEShowPlay());
+}
+
+Sequence BootGameManager::StartServices() {
+    co_await FirebaseAnalyticsManager::I().OnStartFB();
+    // What a stopped game still owed is paid once its reports can be sent.
+    DataManager::I().PayAllOwed();
 }
 
 Sequence BootGameManager::IEShowTxtLoading() {

@@ -39,6 +39,7 @@ private:
     void OnGameDataDone();
     Sequence IEShowTxtLoading();
     Sequence IEShowPlay();
+    Sequence StartServices();
     void OfferPlay();
     void PassVersionGate();
     /// After the message of a forced update.

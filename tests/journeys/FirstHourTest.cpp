@@ -29,10 +29,12 @@ std::vector<std::string> Actions() {
     return actions;
 }
 
+/// What the player holds, and what is owed to them: a kill must lose neither.
 struct Holdings {
     static Holdings Now() {
         const DataManager& data = DataManager::I();
-        return {data.zeni(), data.diamond(), data.GetFragment(0)};
+        return {data.zeni() + data.OwingOf(CurrencyType::ZENIE), data.diamond() + data.OwingOf(CurrencyType::GEM),
+                data.GetFragment(0) + data.OwingOf(CurrencyType::FRAGMENT)};
     }
 
     int coins, gems, fragments;

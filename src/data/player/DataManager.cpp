@@ -28,6 +28,7 @@ void DataManager::Init(const Action& callback) {
     LoadTournamentData();
     LoadTalentData();
     LoadBattlePassData();
+    LoadOwedRewards();
     callback();
 }
 

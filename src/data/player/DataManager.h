@@ -7,6 +7,7 @@
 #include "data/player/BattlePass.h"
 #include "data/player/CampaignProgress.h"
 #include "data/player/GameSaveData.h"
+#include "data/player/OwedRewards.h"
 #include "data/player/PlayerSwitches.h"
 #include "data/player/Talents.h"
 #include "data/player/Tournament.h"
@@ -21,7 +22,8 @@ class DataManager : public SingletonMono<DataManager>,
                     public CampaignProgress,
                     public Tournament,
                     public Talents,
-                    public BattlePass {
+                    public BattlePass,
+                    public OwedRewards {
 public:
     static constexpr const char* kSaveKey = "SAVE_GAME_DATA";
     /// The `location` of gains that are not reported.

@@ -38,7 +38,7 @@ std::string DateText(DateTime date) {
 
 template <class T>
 Json Write(T& value) {
-    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    if constexpr (std::is_integral_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return DateText(value);
@@ -68,6 +68,8 @@ void Read(const Json& json, T& value) {
         value = json.get<bool>();
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         value = static_cast<T>(ReadInt(json));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = json.get<std::string>();
     } else if constexpr (std::is_same_v<T, DateTime>) {
         value = Required(DateTime::Parse(json.get<std::string>()));
     } else if constexpr (std::is_same_v<T, Missions>) {
@@ -118,11 +120,13 @@ template std::string EncodeRecord(const WinCache&);
 template std::string EncodeRecord(const TournamentData&);
 template std::string EncodeRecord(const TalentData&);
 template std::string EncodeRecord(const BattlePassData&);
+template std::string EncodeRecord(const OwedData&);
 
 template std::optional<GameSaveData> DecodeRecord(std::string_view);
 template std::optional<WinCache> DecodeRecord(std::string_view);
 template std::optional<TournamentData> DecodeRecord(std::string_view);
 template std::optional<TalentData> DecodeRecord(std::string_view);
 template std::optional<BattlePassData> DecodeRecord(std::string_view);
+template std::optional<OwedData> DecodeRecord(std::string_view);
 
 }  // namespace vq

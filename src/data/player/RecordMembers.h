@@ -5,6 +5,7 @@
 #include "data/player/BattlePass.h"
 #include "data/player/CampaignProgress.h"
 #include "data/player/GameSaveData.h"
+#include "data/player/OwedRewards.h"
 #include "data/player/Talents.h"
 #include "data/player/Tournament.h"
 
@@ -97,6 +98,19 @@ void Members(BattlePassData& pass, auto&& member) {
     member("isPassClaims", pass.isPassClaims);
     member("isFreeClaims", pass.isFreeClaims);
     member("isFirstView", pass.isFirstView);
+}
+
+void Members(OwedItem& item, auto&& member) {
+    member("ticket", item.ticket);
+    member("kind", item.kind);
+    member("id", item.id);
+    member("amount", item.amount);
+    member("source", item.source);
+}
+
+void Members(OwedData& owed, auto&& member) {
+    member("lastTicket", owed.lastTicket);
+    member("items", owed.items);
 }
 
 }  // namespace vq

@@ -31,6 +31,7 @@ constexpr Look kLooks[]{
     {FREE_REVIVAL, "icons/hp", "Reward.FreeRevival", ERank::C},
     {ADS, "icons/no_ads", "Reward.NoAds", ERank::S},
     {STONE, "icons/stone_1", "Other.Soul", ERank::C},
+    {ENERGY, "icons/energy", "Heroes.KI", ERank::C},
 };
 constexpr Look kGiftLook{NOEL_GIFT, "icons/gift", "Reward.Gift", ERank::e};
 
@@ -55,29 +56,19 @@ Reward Reward::From(const GiftItem& gift) {
 }
 
 void Reward::Grant(const std::string& source) const {
-    DataManager& player = DataManager::I();
-    switch (kind) {
-        case ZENIE: return player.AddZeni(amount, source);
-        case GEM: return player.AddDiamond(amount, source);
-        case KEY_COMMON: return player.AddCommonKey(amount, source);
-        case KEY_EPIC: return player.AddEpicKey(amount, source);
-        case TICKET_SPIN: return player.AddTicketSpin(amount, source);
-        case FREE_REVIVAL: return player.AddFreeRevival(amount, source);
-        case FRAGMENT: return player.AddFragment(id, amount, source);
-        case STONE: return player.EarnStone(id, amount, source);
-        case MISSION_MEDAL: return player.AddBattlePassDailyProgress(amount);
-        default: return;
-    }
+    Credit(kind, id, amount, source);
+}
+
+int Reward::Owe(const std::string& source) const {
+    return DataManager::I().Owe(kind, id, amount, source);
 }
 
 void Reward::GrantFrom(Vec2 point, const std::string& source) const {
-    DialogManager& host = DialogManager::I();
-    switch (kind) {
-        case ZENIE: return host.OnClaimCoin(amount, source, point, host.vtTargetCoin);
-        case GEM: return host.OnClaimDiamond(amount, source, point, host.vtTargetDiamond);
-        case TICKET_SPIN: return host.OnClaimTicketSpin(amount, source, point, host.vtTargetTicketSpin);
-        default: return Grant(source);
-    }
+    PayFrom(Owe(source), point);
+}
+
+void Reward::PayFrom(int ticket, Vec2 point, Action oneDone, Action allDone) const {
+    DialogManager::I().FlyOwed(kind, ticket, point, std::move(oneDone), std::move(allDone));
 }
 
 Reward Reward::Times(int factor) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Enums.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 
@@ -29,10 +30,17 @@ struct Reward {
     int amount = 0;
     int id = 0;  ///< The hero of fragments; the kind of soul stones, from 0 to 6.
 
+    static Reward Energy(int amount) { return {CurrencyType::ENERGY, amount}; }
+
     /// Credits it at once. `source` is the tag that analytics reports it under.
     void Grant(const std::string& source) const;
-    /// The same, but coins, gems and spin tickets fly from a canvas point to their counter and are credited there.
+    /// Stores it as owed, in this step, and answers the ticket that whatever shows it pays off (`OwedRewards`).
+    int Owe(const std::string& source) const;
+    /// Owes it, and then coins, gems, spin tickets and energy fly from a canvas point to their counter and are paid
+    /// there; the rest is paid at once.
     void GrantFrom(Vec2 point, const std::string& source) const;
+    /// Pays an owed ticket of this kind off the same way.
+    void PayFrom(int ticket, Vec2 point, Action oneDone = {}, Action allDone = {}) const;
 
     Reward Times(int factor) const;
     Sprite Icon() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "data/SingletonMono.h"
 #include "platform/scene/Prefab.h"
 #include "shell/dialogs/BaseDialog.h"
@@ -41,14 +42,18 @@ public:
     bool IsCloseToolTip();
     void ShowPopupWinTournament();
 
-    /// Up to ten icons fly between two canvas points, and each credits its share as it lands.
+    /// Each stores the value as owed at once; then up to ten icons fly between two canvas points, and each pays off
+    /// its share as it lands.
     void OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone = {}, Action allDone = {});
     void OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Action oneDone = {}, Action allDone = {});
     void OnClaimTicketSpin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone = {},
                            Action allDone = {});
     void OnClaimDogtag(int value, Vec2 from, Vec2 to, Action oneDone = {}, Action allDone = {});
 
-    /// Credits what is still in flight.
+    /// Flies an owed ticket to the counter of its kind and pays it off there; a kind without icons is paid at once.
+    void FlyOwed(CurrencyType kind, int ticket, Vec2 from, Action oneDone = {}, Action allDone = {});
+
+    /// Pays whatever is still owed, in flight or not.
     void OnQuit() override;
 
     /// Runs once, after the next hide.
@@ -62,10 +67,9 @@ public:
 private:
     friend class BaseDialog;
 
-    /// An amount on its way to a counter.
+    /// An owed ticket on its way to a counter.
     struct Claim {
-        std::function<void(int)> credit;
-        int owed = 0;
+        int ticket = 0;
         int piecesLeft = 0;
         int unit = 0;
         Action oneDone;
@@ -79,6 +83,7 @@ private:
     template <class Popup>
     Popup& InFront(Ref<Popup>& popup, const Prefab& prefab);
     void Fly(const Prefab& effect, Vec2 from, Vec2 to, Claim claim);
+    void Fly(CurrencyType kind, Vec2 from, Vec2 to, Claim claim);
     void Land(Claim& claim);
 
     Ref<UIPooling> dialog_Pool;
@@ -98,7 +103,6 @@ private:
     Prefab fxClaimDiamond;
     Prefab fxClaimTicketSpin;
     Prefab fxClaimDogtag;
-    std::vector<std::shared_ptr<Claim>> claims;
 };
 
 }  // namespace vq

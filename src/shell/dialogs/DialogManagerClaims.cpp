@@ -16,39 +16,62 @@ constexpr float kSecondsBetweenPieces = 0.05f;
 }  // namespace
 
 void DialogManager::OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
-    const auto credit = [location](int share) { DataManager::I().AddZeni(share, location); };
-    Fly(fxClaimCoin, from, to, {.credit = credit, .owed = value, .oneDone = oneDone, .allDone = allDone});
+    const int ticket = DataManager::I().Owe(CurrencyType::ZENIE, 0, value, location);
+    Fly(CurrencyType::ZENIE, from, to, {.ticket = ticket, .oneDone = oneDone, .allDone = allDone});
 }
 
 void DialogManager::OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Action oneDone,
                                    Action allDone) {
-    const auto credit = [location](int share) { DataManager::I().AddDiamond(share, location); };
-    Fly(fxClaimDiamond, from, to, {.credit = credit, .owed = value, .oneDone = oneDone, .allDone = allDone});
+    const int ticket = DataManager::I().Owe(CurrencyType::GEM, 0, value, location);
+    Fly(CurrencyType::GEM, from, to, {.ticket = ticket, .oneDone = oneDone, .allDone = allDone});
 }
 
 void DialogManager::OnClaimTicketSpin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone,
                                       Action allDone) {
-    const auto credit = [location](int share) { DataManager::I().AddTicketSpin(share, location); };
-    Fly(fxClaimTicketSpin, from, to, {.credit = credit, .owed = value, .oneDone = oneDone, .allDone = allDone});
+    const int ticket = DataManager::I().Owe(CurrencyType::TICKET_SPIN, 0, value, location);
+    Fly(CurrencyType::TICKET_SPIN, from, to, {.ticket = ticket, .oneDone = oneDone, .allDone = allDone});
 }
 
 void DialogManager::OnClaimDogtag(int value, Vec2 from, Vec2 to, Action oneDone, Action allDone) {
-    const auto credit = [](int share) { CurrentUser::main().lifeSystem.AddLife(share); };
-    Fly(fxClaimDogtag, from, to, {.credit = credit, .owed = value, .oneDone = oneDone, .allDone = allDone});
+    const int ticket = DataManager::I().Owe(CurrencyType::ENERGY, 0, value, "");
+    Fly(CurrencyType::ENERGY, from, to, {.ticket = ticket, .oneDone = oneDone, .allDone = allDone});
+}
+
+void DialogManager::FlyOwed(CurrencyType kind, int ticket, Vec2 from, Action oneDone, Action allDone) {
+    switch (kind) {
+        case CurrencyType::ZENIE: return Fly(kind, from, vtTargetCoin, {ticket, 0, 0, oneDone, allDone});
+        case CurrencyType::GEM: return Fly(kind, from, vtTargetDiamond, {ticket, 0, 0, oneDone, allDone});
+        case CurrencyType::TICKET_SPIN: return Fly(kind, from, vtTargetTicketSpin, {ticket, 0, 0, oneDone, allDone});
+        case CurrencyType::ENERGY: return Fly(kind, from, vtTargetDogtag, {ticket, 0, 0, oneDone, allDone});
+        default:
+            DataManager::I().PayOff(ticket);
+            oneDone();
+            allDone();
+    }
 }
 
 void DialogManager::OnQuit() {
     SetEnabled(false);
-    for (const std::shared_ptr<Claim>& claim : std::exchange(claims, {})) claim->credit(std::exchange(claim->owed, 0));
+    DataManager::I().PayAllOwed();
+}
+
+void DialogManager::Fly(CurrencyType kind, Vec2 from, Vec2 to, Claim claim) {
+    switch (kind) {
+        case CurrencyType::GEM: return Fly(fxClaimDiamond, from, to, std::move(claim));
+        case CurrencyType::TICKET_SPIN: return Fly(fxClaimTicketSpin, from, to, std::move(claim));
+        case CurrencyType::ENERGY: return Fly(fxClaimDogtag, from, to, std::move(claim));
+        default: return Fly(fxClaimCoin, from, to, std::move(claim));
+    }
 }
 
 void DialogManager::Fly(const Prefab& effect, Vec2 from, Vec2 to, Claim claim) {
-    if (claim.owed <= 0) return;
+    const int owed = DataManager::I().Owing(claim.ticket);
+    if (owed <= 0) return;
     // After the quit notice nothing would land, yet closing popups still pay.
-    if (!Enabled()) return claim.credit(claim.owed);
-    claim.piecesLeft = std::min(claim.owed, kMostPieces);
-    claim.unit = claim.owed / claim.piecesLeft;
-    const auto flying = claims.emplace_back(std::make_shared<Claim>(std::move(claim)));
+    if (!Enabled()) return DataManager::I().PayOff(claim.ticket);
+    claim.piecesLeft = std::min(owed, kMostPieces);
+    claim.unit = owed / claim.piecesLeft;
+    const auto flying = std::make_shared<Claim>(std::move(claim));
     for (int i = 0; i < flying->piecesLeft; ++i) {
         const Vec2 offset{static_cast<float>(Random().Range(-kScatter, kScatter)),
                           static_cast<float>(Random().Range(-kScatter, kScatter))};
@@ -61,10 +84,12 @@ void DialogManager::Fly(const Prefab& effect, Vec2 from, Vec2 to, Claim claim) {
 
 void DialogManager::Land(Claim& claim) {
     const bool isLast = --claim.piecesLeft == 0;
-    const int share = isLast ? claim.owed : claim.unit;
-    claim.owed -= share;
-    std::erase_if(claims, [](const std::shared_ptr<Claim>& other) { return other->owed == 0; });
-    claim.credit(share);
+    DataManager& player = DataManager::I();
+    if (isLast) {
+        player.PayOff(claim.ticket);
+    } else {
+        player.PayOff(claim.ticket, claim.unit);
+    }
     AudioManager::I().PlaySound(MenuSoundIndex::COIN);
     claim.oneDone();
     if (isLast) claim.allDone();

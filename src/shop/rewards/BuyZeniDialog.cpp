@@ -63,11 +63,11 @@ void BuyZeniDialog::Setup(std::shared_ptr<DialogParams> params) {
 
     face->Show(reward);
     skeletonGraphic->Play("OPEN");
-    Grant(reward, location);
+    Grant(reward, given->owed ? given->owed : reward.Owe(location));
 }
 
-void BuyZeniDialog::Grant(const Reward& granted, const std::string& source) {
-    granted.GrantFrom(face->object().Position(), source);
+void BuyZeniDialog::Grant(const Reward& granted, int ticket) {
+    granted.PayFrom(ticket, face->object().Position());
     if (reward.kind == CurrencyType::FRAGMENT) face->progress->ShowHero(reward.id);
 }
 
@@ -94,7 +94,7 @@ void BuyZeniDialog::OnX2Rward() {
                            asked = showing](bool isRewarded) {
         if (isRewarded) {
             daily::VideoDoublings().Add(1);
-            Grant(bonus, source);
+            Grant(bonus, bonus.Owe(source));
         }
         if (asked == showing) OnVideoClosed(isRewarded);
     };

@@ -20,7 +20,8 @@ public:
     void OnX2Rward();
 
 private:
-    void Grant(const Reward& granted, const std::string& source);
+    /// Pays an owed ticket off as its icons land.
+    void Grant(const Reward& granted, int ticket);
     void OnVideoClosed(bool isRewarded);
     void ShowOffer(bool isOffered);
     void OnRemaining();

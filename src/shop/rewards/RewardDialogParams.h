@@ -17,6 +17,12 @@ struct RewardDialogParams : DialogParams {
     Reward reward;
     std::string location;  ///< The source tag.
     bool isX2;             ///< Offer the same again for a video.
+    /// The ticket of a reward that the step which paid for it has owed already: the dialog only shows it and pays it
+    /// off. Without one, the dialog owes the reward itself as it opens.
+    int owed = 0;
+
+    /// Owes the reward now, for a dialog that shows it later, as a wheel does once it stops.
+    RewardDialogParams& OweNow();
 };
 
 struct BuyZeniDialogParams : RewardDialogParams {

@@ -1,0 +1,100 @@
+#include "tests/support/KilledAfterTap.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "platform/core/Build.h"
+#include "tools/playtest/Playtest.h"
+
+namespace vq {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// From the step of the action on, a few steps in, and then spread over what it shows.
+constexpr float kMoments[] = {0, 1.0f / 60, 2.0f / 60, 0.25f, 0.5f, 0.8f, 1.1f, 1.5f, 2, 2.6f, 3.3f, 4.2f, 5.5f, 7};
+
+/// Kept by the start itself, by the clock or by the ticket counter, whatever the player did.
+const std::set<std::string, std::less<>> kPassing{
+    "owed.rewards", "first_session", "currentUser", "currentUser@", "online.time", "lastLogin",
+};
+
+/// What a game keeps of the player, with the save record read as the JSON it is.
+Json Stored(Playtest& game) {
+    Json kept = Json::object();
+    const Json prefs = game.State("/prefs");
+    for (const auto& [key, value] : prefs.items()) {
+        if (kPassing.contains(key)) continue;
+        kept[key] = value.is_string() && key == "SAVE_GAME_DATA" ? Json::parse(value.get<std::string>()) : value;
+    }
+    if (kept.contains("SAVE_GAME_DATA")) {
+        for (const std::string& field : kPassing) kept["SAVE_GAME_DATA"].erase(field);
+    }
+    return kept;
+}
+
+/// What a start makes of a killed game, once the player is past the title.
+Json Restarted(Playtest& game) {
+    game.Run("restart killed");
+    game.Run("tap BootGameManager.btnPlay");
+    game.Wait(6);
+    const Json owed = game.State("/prefs/owed.rewards");
+    if (owed.is_string()) {
+        EXPECT_EQ(Json::parse(owed.get<std::string>()).value("items", Json::array()), Json::array())
+            << "a start pays all that is owed";
+    }
+    return Stored(game);
+}
+
+/// Nothing: killed just before the action.
+Json Killed(const PaidAction& action, std::optional<float> after) {
+    Playtest game;
+    for (const std::string& line : action.setUp) game.Run(line);
+    if (after) {
+        for (const std::string& line : action.action) game.Run(line);
+        if (*after > 0) game.Wait(*after);
+    }
+    return Restarted(game);
+}
+
+/// The keys at which two states differ, for a failure to name.
+std::string Differences(const Json& state, const Json& other) {
+    std::string keys;
+    for (const auto& [key, value] : state.items()) {
+        if (!other.contains(key) || other[key] != value) keys += " " + key;
+    }
+    for (const auto& [key, value] : other.items()) {
+        if (!state.contains(key)) keys += " " + key;
+    }
+    if (state.contains("SAVE_GAME_DATA") && other.contains("SAVE_GAME_DATA")) {
+        for (const auto& [field, value] : state["SAVE_GAME_DATA"].items()) {
+            if (other["SAVE_GAME_DATA"].value(field, Json()) != value) keys += " SAVE_GAME_DATA/" + field;
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+std::string ScenarioPart(std::string_view name) {
+    return fmt::format("include {}/tests/scenarios/parts/{}.play", SourceFolder(), name);
+}
+
+void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
+    const Json before = Killed(action, std::nullopt);
+    const Json after = Killed(action, action.seconds + 1);
+    ASSERT_NE(before, after) << action.name << " changes nothing that is stored";
+    for (const float moment : kMoments) {
+        if (moment > action.seconds) break;
+        SCOPED_TRACE(fmt::format("{} killed {} s after its last line", action.name, moment));
+        const Json killed = Killed(action, moment);
+        if (killed == before || killed == after) continue;
+        ADD_FAILURE() << "neither none nor all of it; it differs from none at" << Differences(killed, before)
+                      << "\nand from all at" << Differences(killed, after);
+    }
+}
+
+}  // namespace vq

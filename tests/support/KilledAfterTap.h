@@ -1,0 +1,37 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vq {
+
+/// One thing a player can do that pays or earns: the playtest lines that lead up to it, and the lines that do it.
+struct PaidAction {
+    std::string name;                 ///< Letters, digits and underscores: it names the test.
+    std::vector<std::string> setUp;   ///< Up to the moment before, `start` included.
+    std::vector<std::string> action;  ///< Usually one tap; the game is killed at moments after the last.
+    float seconds = 5;                ///< How long what it shows takes: flights, turning cards, a spinning wheel.
+
+    friend void PrintTo(const PaidAction& action, std::ostream* out) { *out << action.name; }
+};
+
+/// Plays the action on fresh folders with the same seed and kills the game at moments from the very step of its last
+/// line to the end of what it shows. After each restart what is stored must be either all of the action or none of
+/// it: the state of a game killed just before it, or of one killed once it was over. It must also have been paid
+/// in full by then: nothing may still be owed.
+void ExpectAllOrNothingWhenKilled(const PaidAction& action);
+
+/// The line that plays one of the shared scenario parts, `tests/scenarios/parts/NAME.play`.
+std::string ScenarioPart(std::string_view name);
+
+/// Names the cases of a table after their actions.
+struct NameOfAction {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
+};
+
+}  // namespace vq
