@@ -57,6 +57,19 @@ std::vector<std::string> BonusCardOffered() {
     return lines;
 }
 
+/// After the first win over the first chapter's last boss, the lucky pick deals gems, stones and then fragments.
+const std::vector<std::string> kLuckyPick{
+    "pref trove.first 1", "pref campaign.target.level 14",  "battle 1 15", "until /fight/running == true",
+    "debug WinGame",      "until /texts has \"No thanks\"",
+};
+
+std::vector<std::string> LuckyPickAfterTheFreeOne() {
+    std::vector<std::string> lines = kLuckyPick;
+    lines.insert(lines.end(), {"tap PopupLuckyCard.cardItems[0]", "until /dialogs == [\"BuyZeniDialog\"]", "wait 3",
+                               "back", "until /dialogs == []"});
+    return lines;
+}
+
 const PaidAction kCards[] = {
     {"BonusCardForAVideo", BonusCardOffered(), {"tap PopupShowReward.OnVideoAds"}, 8},
     {"TenDrawsOfTheWheel",
@@ -72,6 +85,9 @@ const PaidAction kCards[] = {
       "pref campaign.starreward 15", "battle 1 4", ScenarioPart("win-fight"), "tap PopupWin.OnNoThank"},
      {"until /active has \"FxClaimStarReward\""},
      6},
+    // The free pick spends nothing, so before the mend a kill ahead of its card only looked like no pick at all.
+    {"LuckyCardForFree", kLuckyPick, {"tap PopupLuckyCard.cardItems[2]"}, 5},
+    {"LuckyCardForAVideo", LuckyPickAfterTheFreeOne(), {"tap PopupLuckyCard.cardItems[2]"}, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chests, KilledAfterCardsTest, testing::ValuesIn(kChests), NameOfAction());
