@@ -13,6 +13,9 @@ struct PaidAction {
     std::vector<std::string> setUp;   ///< Up to the moment before, `start` included.
     std::vector<std::string> action;  ///< Usually one tap; the game is killed at moments after the last.
     float seconds = 5;                ///< How long what it shows takes: flights, turning cards, a spinning wheel.
+    /// A start does it by itself when it is still due (the login calendar), so the game killed before it ends up
+    /// with all of it too, and every kill must.
+    bool isRedoneByStart = false;
 
     friend void PrintTo(const PaidAction& action, std::ostream* out) { *out << action.name; }
 };

@@ -61,9 +61,9 @@ void CardItem::Open() {
     if (prize.kind == CurrencyType::FRAGMENT) {
         const auto params = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount, false);
         // Reported as the reveal has always reported the fragments that it shows.
-        params->owed = prize.Owe(CardData::kSource);
+        params->ticket = prize.Owe(CardData::kSource);
         BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, params);
-        if (!reveal) return DataManager::I().PayOff(params->owed);
+        if (!reveal) return DataManager::I().PayOff(params->ticket);
         reveal->onClose.Clear();
         reveal->onClose.SubscribeOnce(this, &CardItem::OnOpened);
         return;
