@@ -57,7 +57,8 @@ std::vector<std::string> BonusCardOffered() {
     return lines;
 }
 
-/// After the first win over the first chapter's last boss, the lucky pick deals gems, stones and then fragments.
+/// After the first win over the first chapter's last boss, the lucky pick deals gems, stones and fragments, in an order
+/// that the seed decides: the cards are picked by what they show.
 const std::vector<std::string> kLuckyPick{
     "pref trove.first 1", "pref campaign.target.level 14",  "battle 1 15", "until /fight/running == true",
     "debug WinGame",      "until /texts has \"No thanks\"",
@@ -65,8 +66,8 @@ const std::vector<std::string> kLuckyPick{
 
 std::vector<std::string> LuckyPickAfterTheFreeOne() {
     std::vector<std::string> lines = kLuckyPick;
-    lines.insert(lines.end(), {"tap PopupLuckyCard.cardItems[0]", "until /dialogs == [\"BuyZeniDialog\"]", "wait 3",
-                               "back", "until /dialogs == []"});
+    lines.insert(lines.end(), {"tap text:GEMS x30", "until /dialogs == [\"BuyZeniDialog\"]", "wait 3", "back",
+                               "until /dialogs == []"});
     return lines;
 }
 
@@ -86,8 +87,8 @@ const PaidAction kCards[] = {
      {"until /active has \"FxClaimStarReward\""},
      6},
     // The free pick spends nothing, so before the mend a kill ahead of its card only looked like no pick at all.
-    {"LuckyCardForFree", kLuckyPick, {"tap PopupLuckyCard.cardItems[2]"}, 5},
-    {"LuckyCardForAVideo", LuckyPickAfterTheFreeOne(), {"tap PopupLuckyCard.cardItems[2]"}, 8},
+    {"LuckyCardForFree", kLuckyPick, {"tap text:Best prize"}, 5},
+    {"LuckyCardForAVideo", LuckyPickAfterTheFreeOne(), {"tap text:Best prize"}, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chests, KilledAfterCardsTest, testing::ValuesIn(kChests), NameOfAction());
