@@ -2,6 +2,7 @@
 
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
 namespace vq {
@@ -56,6 +57,25 @@ void RewardParams::OnGetEpicDatax10() {
 
 void RewardParams::OnGetEpicData2() {
     listData = DrawCards(StarBundle(DataManager::I().MapCurrent()));
+}
+
+void RewardParams::Owe() {
+    while (tickets.size() < listData.size())
+        tickets.push_back(listData[tickets.size()].Content().Owe(CardData::kSource));
+}
+
+void RewardParams::OweCard(const CardData& card) {
+    Owe();
+    listData.push_back(card);
+    Owe();
+}
+
+int RewardParams::TicketOf(int card) const {
+    return InRange(card, tickets) ? tickets[card] : OwedRewards::kNoTicket;
+}
+
+void RewardParams::PayAll() const {
+    for (const int ticket : tickets) DataManager::I().PayOff(ticket);
 }
 
 }  // namespace vq

@@ -73,13 +73,17 @@ Sequence StarRewardBar::PayIfFull() {
 }
 
 void StarRewardBar::OpenBundle(Ref<Object> chest) {
-    // Emptied before the first card is paid, or stopping the game in between would pay the bundle again.
-    DataManager::I().SetStarReward(0);
+    // The bar is emptied in the step that its cards are owed, so that a kill leaves either the full bar or the cards.
     const auto bundle = std::make_shared<RewardParams>();
     bundle->OnGetEpicData2();
+    bundle->Owe();
+    DataManager::I().SetStarReward(0);
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, bundle);
-    if (!reveal) return chest->Destroy();
+    if (!reveal) {
+        bundle->PayAll();
+        return chest->Destroy();
+    }
     chest->SetActive(false);
     reveal->onClose.SubscribeOnce(chest.Get(), [chest] { chest->Destroy(); });
 }

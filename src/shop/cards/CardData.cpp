@@ -17,6 +17,18 @@ int DrawHero() {
 
 }  // namespace
 
+Reward CardData::RewardOf(ItemType itemType, int id, int value) {
+    switch (itemType) {
+        case ItemType::COIN: return Reward::Coins(value);
+        case ItemType::GEM: return Reward::Gems(value);
+        case ItemType::EPIC_KEY: return {CurrencyType::KEY_EPIC, value};
+        case ItemType::COMMON_KEY: return {CurrencyType::KEY_COMMON, value};
+        case ItemType::STONE: return Reward::Stones(id, value);
+        case ItemType::HERO: break;
+    }
+    return Reward::Fragments(id, value);
+}
+
 CardData::CardData() : ID(DrawHero()), value(Random().Range(2, 4)) {}
 
 CardData::CardData(int value) : ID(DrawHero()), value(value) {}

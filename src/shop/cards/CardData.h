@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/common/Reward.h"
+
 namespace vq {
 
 /// One card of a bundle.
@@ -8,6 +10,10 @@ struct CardData {
 
     /// Not 0 once a card has been drawn: the first one ever is for the first hero.
     static constexpr const char* kFirstCardKey = "firtchest";
+    /// What cards are paid under, whoever deals them.
+    static constexpr const char* kSource = "PopupShowReward";
+
+    static Reward RewardOf(ItemType itemType, int id, int value);
 
     /// Two or three fragments of a random hero.
     CardData();
@@ -20,6 +26,8 @@ struct CardData {
     void OnSetGemValue(int count) { Become(ItemType::GEM, count); }
     void OnSetCommonKeyValue(int count) { Become(ItemType::COMMON_KEY, count); }
     void OnSetEpicKeyValue(int count) { Become(ItemType::EPIC_KEY, count); }
+
+    Reward Content() const { return RewardOf(itemType, ID, value); }
 
     int ID = 0;  ///< The hero, or the kind of stone.
     int value = 0;

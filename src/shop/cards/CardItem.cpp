@@ -34,30 +34,18 @@ void CardItem::describe(Schema<CardItem>& schema) {
     VQ_FIELDS(skeletonGraphic, face, open_card);
 }
 
-Reward CardItem::RewardOf(ItemType itemType, int id, int value) {
-    switch (itemType) {
-        case ItemType::COIN: return Reward::Coins(value);
-        case ItemType::GEM: return Reward::Gems(value);
-        case ItemType::EPIC_KEY: return {CurrencyType::KEY_EPIC, value};
-        case ItemType::COMMON_KEY: return {CurrencyType::KEY_COMMON, value};
-        case ItemType::STONE: return Reward::Stones(id, value);
-        case ItemType::HERO: break;
-    }
-    return Reward::Fragments(id, value);
-}
-
 void CardItem::Awake() {
     skeletonGraphic->onEvent.Subscribe(this, &CardItem::OnAnimationEvent);
 }
 
-void CardItem::OnShow(ItemType itemType, int idHero, int addValue, int ticket) {
-    GrantIfHidden();
-    hiddenTicket = ticket;
+void CardItem::OnShow(ItemType itemType, int idHero, int addValue, int owed) {
+    PayIfHidden();
     OnShowComplete.Clear();
     object().SetActive(true);
 
-    const Reward content = RewardOf(itemType, idHero, addValue);
+    const Reward content = CardData::RewardOf(itemType, idHero, addValue);
     hidden = content;
+    ticket = owed;
     isShow = true;
     face->Show(content, ShownGrade(content));
     skeletonGraphic->Play(OpeningClip(content));
@@ -72,15 +60,14 @@ void CardItem::OnShowHeroProfile2(int IDHero, int AddValue) {
     bonus.Grant(kSource);
 }
 
-void CardItem::GrantIfHidden() {
+void CardItem::PayIfHidden() {
     isShow = false;
-    if (const auto content = std::exchange(hidden, std::nullopt)) Pay(*content);
+    if (const auto content = std::exchange(hidden, std::nullopt)) Pay(*content, ticket);
 }
 
-void CardItem::Pay(const Reward& content) {
-    const int ticket = std::exchange(hiddenTicket, 0);
-    if (ticket != 0) return DataManager::I().PayOff(ticket);
-    content.Grant(kSource);
+void CardItem::Pay(const Reward& content, int owed) const {
+    if (owed == OwedRewards::kNoTicket) return content.Grant(kSource);
+    DataManager::I().PayOff(owed);
 }
 
 void CardItem::OnAnimationEvent(const std::string& name) {
@@ -89,7 +76,7 @@ void CardItem::OnAnimationEvent(const std::string& name) {
     const Reward content = *std::exchange(hidden, std::nullopt);
     if (IsHero(content)) ShowProgress(content);
     OnShowComplete();
-    Pay(content);
+    Pay(content, ticket);
 }
 
 void CardItem::ShowProgress(const Reward& fragments) {

@@ -13,7 +13,7 @@ void CardItem2::describe(Schema<CardItem2>& schema) {
 }
 
 void CardItem2::OnShow(CardData::ItemType itemType, int id, int value) {
-    card->Show(CardItem::RewardOf(itemType, id, value));
+    card->Show(CardData::RewardOf(itemType, id, value));
 }
 
 }  // namespace vq

@@ -35,13 +35,14 @@ void PopupShowReward::describe(Schema<PopupShowReward>& schema) {
 }
 
 void PopupShowReward::Setup(std::shared_ptr<DialogParams> params) {
-    GrantTheRest();
+    PayTheRest();
     StopAllSequences();
-    const auto bundle = ParamsAs<RewardParams>(params);
-    if (!bundle || bundle->listData.empty()) return object().SetActive(false);
+    cards = ParamsAs<RewardParams>(params);
+    if (!cards || cards->listData.empty()) return object().SetActive(false);
 
     BaseDialog::Setup(params);
-    listCardData = bundle->listData;
+    // Whoever dealt the cards has owed them; this only makes sure of it, in the step that they are dealt.
+    cards->Owe();
     cardsDealt = 0;
     EndOffer();
     isShowVideoAds = isWatching = false;
@@ -74,18 +75,19 @@ bool PopupShowReward::CanGoOn() const {
 
 void PopupShowReward::OnNextCard() {
     if (!CanGoOn()) return;
-    if (cardsDealt == Count(listCardData)) return OpenAllReward();
+    if (cardsDealt == Count(cards->listData)) return OpenAllReward();
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     stage->Play("Deal");
     RevealNext();
-    if (cardsDealt < Count(listCardData) || isShowVideoAds) return;
+    if (cardsDealt < Count(cards->listData) || isShowVideoAds) return;
     isOffering = true;
     hint.Stop();
     cardItem->OnShowComplete.Subscribe(this, [this] { offer = StartSequence(OfferVideo()); });
 }
 
 void PopupShowReward::RevealNext() {
-    cardItem->OnShow(listCardData[cardsDealt++]);
+    cardItem->OnShow(cards->listData[cardsDealt], cards->TicketOf(cardsDealt));
+    ++cardsDealt;
     cardItem->OnShowComplete.Subscribe(this, [] { AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD_FREE); });
     ShowRemaining();
     hint.Stop();
@@ -93,7 +95,7 @@ void PopupShowReward::RevealNext() {
 }
 
 void PopupShowReward::ShowRemaining() {
-    txtItemsRemaining->SetText(ToText(Count(listCardData) - cardsDealt));
+    txtItemsRemaining->SetText(ToText(Count(cards->listData) - cardsDealt));
 }
 
 Sequence PopupShowReward::HintLater() {
@@ -116,10 +118,13 @@ void PopupShowReward::OnVideoAds() {
 void PopupShowReward::OnVideoClosed(bool isRewarded) {
     if (!std::exchange(isWatching, false)) return;
     if (!isRewarded) return SetActive(txtNoThanks, true);
-    const CardData copied = listCardData[Random().Range(0, Count(listCardData))];
-    // The bonus is drawn like any other card, which spends the first-card rule, before it becomes the copy.
-    listCardData.emplace_back() = copied;
-    if (!IsLive()) return GrantTheRest();
+    const CardData copied = cards->listData[Random().Range(0, Count(cards->listData))];
+    // The bonus is drawn like any other card, which spends the first-card rule, before it becomes the copy. It is
+    // owed in the step that the video pays; turning it only pays it off.
+    CardData bonus;
+    bonus = copied;
+    cards->OweCard(bonus);
+    if (!IsLive()) return PayTheRest();
     EndOffer();
     OnNextCard();
 }
@@ -143,22 +148,24 @@ void PopupShowReward::OpenAllReward() {
     txtTapTap->SetActive(false);
     SetActive(cardItem, false);
     for (int i = 0; i < Count(cardsItem2); ++i) {
-        SetActive(cardsItem2[i], InRange(i, listCardData));
-        if (!InRange(i, listCardData)) continue;
-        const CardData& card = listCardData[i];
+        SetActive(cardsItem2[i], InRange(i, cards->listData));
+        if (!InRange(i, cards->listData)) continue;
+        const CardData& card = cards->listData[i];
         cardsItem2[i]->OnShow(card.itemType, card.ID, card.value);
     }
     objAllReward->SetActive(true);
     stage->Play("Summary");
 }
 
-void PopupShowReward::GrantTheRest() {
-    if (cardItem) cardItem->GrantIfHidden();
-    while (cardsDealt < Count(listCardData)) CardItem::RewardOf(listCardData[cardsDealt++]).Grant(CardItem::kSource);
+void PopupShowReward::PayTheRest() {
+    if (cardItem) cardItem->PayIfHidden();
+    if (!cards) return;
+    cards->PayAll();
+    cardsDealt = Count(cards->listData);
 }
 
 void PopupShowReward::OnDisable() {
-    GrantTheRest();
+    PayTheRest();
     BaseDialog::OnDisable();
 }
 

@@ -26,7 +26,8 @@ struct ChestRewardParams : RewardParams {
 };
 
 /// Bursts a chest open and turns its cards one by one, offers one more for a video, and sums them up.
-/// However it is closed, every card has been granted once by then.
+/// Its dealer owes the cards as the player pays; turning them pays them off, and however the popup is closed every
+/// card has been paid once by then.
 class PopupShowReward : public BaseDialog {
 public:
     static void describe(Schema<PopupShowReward>& schema);
@@ -38,7 +39,7 @@ public:
 
     void Update() override;
     void OnDisable() override;
-    void OnQuit() override { GrantTheRest(); }
+    void OnQuit() override { PayTheRest(); }
 
 private:
     void DropChest(const ChestLook& look);
@@ -49,7 +50,7 @@ private:
     void OnVideoClosed(bool isRewarded);
     void EndOffer();
     void OpenAllReward();
-    void GrantTheRest();
+    void PayTheRest();
     void ShowRemaining();
     bool CanGoOn() const;
 
@@ -70,7 +71,7 @@ private:
     Ref<Object> objAllReward;
     Refs<CardItem2> cardsItem2;
 
-    std::vector<CardData> listCardData;
+    std::shared_ptr<RewardParams> cards;  ///< The dealer's own bundle, which gains the bonus card.
     int cardsDealt = 0;
     bool isOffering = false;
     bool isShowVideoAds = false;  ///< The offer was taken or declined.

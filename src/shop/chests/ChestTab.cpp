@@ -77,6 +77,8 @@ void ChestTab::Open(Bundle bundle) {
     const auto cards = std::make_shared<ChestRewardParams>();
     cards->chest = look;
     std::invoke(bundle, *cards);
+    // Owed with the price, in this step: the popup only turns them.
+    cards->Owe();
     DialogManager::Show(DialogIndex::PopupShowReward, cards);
 }
 

@@ -1,5 +1,6 @@
 #include "shop/lucky/LuckyCardItem.h"
 
+#include "data/player/DataManager.h"
 #include "heroes/cards/PopupShowCardHeroParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "shell/dialogs/BaseDialog.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
+#include "shop/cards/CardData.h"
 #include "shop/cards/PrizeFace.h"
 #include "shop/rewards/RewardDialogParams.h"
 
@@ -16,6 +18,11 @@ namespace vq {
 VQ_COMPONENT(LuckyCardItem);
 
 namespace lucky {
+namespace {
+
+constexpr const char* kSource = "LuckyCard";
+
+}  // namespace
 
 void CardItem::describe(Schema<CardItem>& schema) {
     schema.Base<Component>();
@@ -50,16 +57,19 @@ void CardItem::OnTap() {
 }
 
 void CardItem::Open() {
+    // Owed in the step of the pick, or of the video that pays for it: the dialogs only show the prize.
     if (prize.kind == CurrencyType::FRAGMENT) {
         const auto params = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount, false);
-        if (BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, params)) {
-            reveal->onClose.Clear();
-            reveal->onClose.SubscribeOnce(this, &CardItem::OnOpened);
-        }
+        // Reported as the reveal has always reported the fragments that it shows.
+        params->ticket = prize.Owe(CardData::kSource);
+        BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, params);
+        if (!reveal) return DataManager::I().PayOff(params->ticket);
+        reveal->onClose.Clear();
+        reveal->onClose.SubscribeOnce(this, &CardItem::OnOpened);
         return;
     }
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD_FREE);
-    ShowReward(prize, "LuckyCard", false);
+    ShowReward(RewardDialogParams(prize, kSource, false).OweNow());
     OnOpened();
 }
 

@@ -190,6 +190,7 @@ void CasinoView::SpinByGem() {
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, kDrawsForGems);
     const auto bundle = std::make_shared<RewardParams>();
     const int tickets = DrawCards(bundle->listData);
+    bundle->Owe();
     BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, bundle);
     if (reveal && tickets > 0) reveal->onClose.SubscribeOnce(this, [this, tickets] { ShowTicketsWon(tickets); });
 }
