@@ -71,15 +71,8 @@ std::vector<std::string> LuckyPickAfterTheFreeOne() {
     return lines;
 }
 
-/// Every reward of the pass can be claimed, on both tracks. Its fifth node gives a chest on each.
-const std::vector<std::string> kFullPass{R"(pref morvask.battlepass.data {"progress":520,"isBuyPass":true})",
-                                         ScenarioPart("quiet-menu"), "tap MenuView.OnBattlePass",
-                                         "until /texts has \"50/50\"", "wait 1"};
-
 const PaidAction kCards[] = {
     {"BonusCardForAVideo", BonusCardOffered(), {"tap PopupShowReward.OnVideoAds"}, 8},
-    {"CommonChestOfThePass", kFullPass, {"tap BattlePassView.OnClaimGift(4,false)"}, 5},
-    {"EpicChestOfThePass", kFullPass, {"tap BattlePassView.OnClaimGift(4,true)"}, 5},
     {"TenDrawsOfTheWheel",
      {R"(pref SAVE_GAME_DATA {"diamond":450})", ScenarioPart("wheel")},
      {"tap CasinoView.SpinByGem"},

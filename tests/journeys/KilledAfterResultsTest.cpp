@@ -109,6 +109,8 @@ const PaidAction kPass[] = {
     {"PassStones", FullPass(), {"tap BattlePassView.OnClaimGift(6,true)"}, 4},
     {"PassFragments", FullPass(), {"tap BattlePassView.OnClaimGift(3,true)"}, 4},
     {"PassTickets", FullPass(), {"tap BattlePassView.OnClaimGift(5,true)"}, 4},
+    {"PassEpicChest", FullPass(), {"tap BattlePassView.OnClaimGift(4,true)"}, 7},
+    {"PassCommonChest", FullPass(), {"tap BattlePassView.OnClaimGift(4,false)"}, 7},
     {"PassSkip",
      {R"(pref SAVE_GAME_DATA {"diamond":349})", R"(pref morvask.battlepass.data {"isUnlock":true,"day":10})",
       ScenarioPart("quiet-menu"), "tap MenuView.OnBattlePass", "until /dialogs == [\"PopupPremiumPass\"]", "wait 1",
@@ -123,15 +125,6 @@ const PaidAction kPass[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pass, KilledAfterResultsTest, testing::ValuesIn(kPass), NameOfAction());
-
-/// The chests of the pass open the chest's own reveal, which credits each card as it turns; these wait for that reveal
-/// to owe its cards when it opens.
-const PaidAction kPassChests[] = {
-    {"PassEpicChest", FullPass(), {"tap BattlePassView.OnClaimGift(4,true)"}, 7},
-    {"PassCommonChest", FullPass(), {"tap BattlePassView.OnClaimGift(4,false)"}, 7},
-};
-
-INSTANTIATE_TEST_SUITE_P(DISABLED_PassChests, KilledAfterResultsTest, testing::ValuesIn(kPassChests), NameOfAction());
 
 /// Two missions done by a merge and a split, which the panel then shows with the rest.
 std::vector<std::string> Missions() {
