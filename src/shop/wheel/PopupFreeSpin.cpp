@@ -1,6 +1,7 @@
 #include "shop/wheel/PopupFreeSpin.h"
 
 #include "data/player/DailyCounters.h"
+#include "data/player/OwedRewards.h"
 #include "heroes/cards/PopupShowCardHeroParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Format.h"
@@ -68,16 +69,22 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
     btnClose->image->grey = true;
     const int segment = DrawSegment(configHero);
     const RewardConfig& slot = configHero[segment];
-    wheel->Spin(segment, {slot.currencyType, slot.amount, slot.idHero}, kSource, {this, &PopupFreeSpin::Pay});
+    const Reward prize{slot.currencyType, slot.amount, slot.idHero};
+    // A hero card credits its fragments as it turns, so they are not owed before it.
+    const bool isCard = prize.kind == CurrencyType::FRAGMENT;
+    wheel->Spin(segment, prize, kSource, isCard ? OwedRewards::kNoTicket : prize.Owe(kSource),
+                {this, &PopupFreeSpin::Pay});
 }
 
-void PopupFreeSpin::Pay(Reward prize) {
+void PopupFreeSpin::Pay(Reward prize, int ticket) {
     stage = Stage::Rewarded;
     SetActive(btnVideo, false);
     btnClose->image->grey = false;
     After(kStayAfterPrize, [this] { OnBack(); });
     if (prize.kind != CurrencyType::FRAGMENT) {
-        ShowReward(prize, kSource, true);
+        RewardDialogParams shown{prize, kSource, true};
+        shown.owed = ticket;
+        ShowReward(shown);
         return;
     }
     const auto card = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount);
