@@ -10,8 +10,8 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr std::array kRecordKeys{"SAVE_GAME_DATA",          "tournament.data", "morvask.talen.data",
-                                 "morvask.battlepass.data", "cache.win.level", "currentUser"};
+constexpr std::array kRecordKeys{"SAVE_GAME_DATA",  "tournament.data", "morvask.talen.data", "morvask.battlepass.data",
+                                 "cache.win.level", "currentUser",     "owed.rewards"};
 
 class StoredRecords : public DataTest {
 protected:
@@ -24,6 +24,7 @@ protected:
         Data().ClaimBattleFree(9);
         Data().CacheLevelWin({3, 2, 1, true, {true, false, true}});
         User()._SaleHeroSchedule.OnResetTimer();
+        Data().Owe(CurrencyType::GEM, 0, 5, "test");
     }
 
     /// Whether each record, in the order of `kRecordKeys`, holds what `PlayALittle` did.
@@ -33,7 +34,8 @@ protected:
                 Data().GetTalentLevel(ETalent::POWER) == 0,
                 Data().isClaimedBattleFree(9),
                 Data().GetCacheLevelWin().isWin,
-                User()._SaleHeroSchedule.IsCountDown()};
+                User()._SaleHeroSchedule.IsCountDown(),
+                Data().OwingOf(CurrencyType::GEM) == 5};
     }
 
     /// Stores a text in place of a record, and expects the game to start without that one record.
@@ -87,6 +89,8 @@ TEST_F(StoredRecords, KeepTheirStoredForm) {
               R"("starterPackTime":"2027-01-02T03:04:05+00:00"})");
     EXPECT_EQ(Prefs().GetString("cache.win.level"),
               R"({"level":3,"map":2,"dif":1,"isWin":true,"isStars":[true,false,true]})");
+    EXPECT_EQ(Prefs().GetString("owed.rewards"),
+              R"({"lastTicket":1,"items":[{"ticket":1,"kind":6,"id":0,"amount":5,"source":"test"}]})");
     EXPECT_THAT(Prefs().GetString("tournament.data"),
                 StartsWith(R"({"playerWin":false,"roundCurrent":1,"rounds":[{"unlock":true,"nodes":[{"CharId":)"));
     EXPECT_THAT(Prefs().GetString("morvask.talen.data"),
@@ -143,6 +147,10 @@ TEST_F(StoredRecords, OneOfTheWrongShapeIsSetAsideAndTheOthersStay) {
         {5, "<life />", ""},
         {5, R"(time=")", R"(time="x)"},
         {5, R"(time=")", R"(time="9)"},
+        {6, R"("amount":5)", R"("amount":-5)"},
+        {6, R"("ticket":1,)", R"("ticket":2,)"},
+        {6, R"("kind":6)", R"("kind":99)"},
+        {6, R"("source":"test")", R"("source":5)"},
     };
     for (const auto& [record, from, to] : edits) {
         ExpectOnlyThisLost(record, ReplaceAll(Prefs().GetString(kRecordKeys[record]), from, to));

@@ -115,11 +115,11 @@ TEST_F(TimedState, TimersHaveFiveFormsAndTheLanguagesUnits) {
         return all;
     };
     EXPECT_THAT(texts(53 * 3600 + 450), ElementsAre("53:07:30", "05:07:30", "05H 07M 30S", "05:07", "2D 05H 07M"));
-    EXPECT_THAT(texts(-4000), ElementsAre("Time up", "00:00:00", "00H 00M 00S", "00:00", "Time up"));
+    EXPECT_THAT(texts(-4000), ElementsAre("Timeup", "00:00:00", "00H 00M 00S", "00:00", "Timeup"));
     Shared<Localization>().SetLanguage("Japan");
     EXPECT_THAT(texts(53 * 3600 + 450),
                 ElementsAre("53:07:30", "05:07:30", "05時間07分30秒", "05:07", "2日05時間07分"));
-    EXPECT_EQ(texts(-4000).back(), "時間切れ");
+    EXPECT_THAT(texts(-4000), ElementsAre("時間切れ", "00:00:00", "00時間00分00秒", "00:00", "時間切れ"));
     Shared<Localization>().SetLanguage("English");
 }
 

@@ -89,7 +89,11 @@ std::string ScenarioPart(std::string_view name) {
 void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
     const Json before = Killed(action, std::nullopt);
     const Json after = Killed(action, action.seconds + 1, true);
-    ASSERT_NE(before, after) << action.name << " changes nothing that is stored";
+    if (action.isRedoneByStart) {
+        ASSERT_EQ(before, after) << action.name << " is not done again by a start";
+    } else {
+        ASSERT_NE(before, after) << action.name << " changes nothing that is stored";
+    }
     for (const float moment : kMoments) {
         if (moment > action.seconds) break;
         SCOPED_TRACE(fmt::format("{} killed {} s after its last line", action.name, moment));

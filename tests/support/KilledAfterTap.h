@@ -13,6 +13,9 @@ struct PaidAction {
     std::vector<std::string> setUp;   ///< Up to the moment before, `start` included.
     std::vector<std::string> action;  ///< Usually one tap; the game is killed at moments after the last.
     float seconds = 5;                ///< How long what it shows takes: flights, turning cards, a spinning wheel.
+    /// A start does it by itself when it is still due (the login calendar), so the game killed before it ends up
+    /// with all of it too, and every kill must.
+    bool isRedoneByStart = false;
     /// What the player does to see the rest of it, where that waits for taps (a celebration to close): the state
     /// that a kill must match, once the action is over, is the one after these lines.
     std::vector<std::string> finish = {};

@@ -47,7 +47,7 @@ const std::map<std::string_view, Reader> kRecords = {
     {"SAVE_GAME_DATA", ReadJson<GameSaveData>},   {"tournament.data", ReadJson<TournamentData>},
     {"morvask.talen.data", ReadJson<TalentData>}, {"morvask.battlepass.data", ReadJson<BattlePassData>},
     {"cache.win.level", ReadJson<WinCache>},      {UserUtils::userSaveKey, ReadProfile},
-    {LocalRemoteConfig::kFile, ReadRemoteValues},
+    {LocalRemoteConfig::kFile, ReadRemoteValues}, {OwedRewards::owedKey, ReadJson<OwedData>},
 };
 
 void Store(std::string_view record, const std::string& text) {

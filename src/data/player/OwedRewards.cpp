@@ -11,8 +11,8 @@ namespace vq {
 
 bool OwedData::IsSound() const {
     return std::ranges::all_of(items, [&](const OwedItem& item) {
-        return item.ticket > 0 && item.ticket <= lastTicket && item.amount > 0 && item.kind >= CurrencyType::ZENIE &&
-               item.kind <= CurrencyType::ENERGY;
+        return item.ticket > 0 && item.ticket <= lastTicket && item.amount > 0 && item.id >= 0 &&
+               item.kind >= CurrencyType::ZENIE && item.kind <= CurrencyType::ENERGY;
     });
 }
 

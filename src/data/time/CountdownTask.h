@@ -8,11 +8,11 @@ class CurrentUser;
 
 /// How a remaining time reads.
 enum class TimerForm {
-    WholeHours,  ///< "29:40:10", then "Time up".
+    WholeHours,  ///< "29:40:10", then "Timeup", translated.
     HourPart,    ///< "05:40:10", then zeros.
     Letters,     ///< "05H 40M 10S" with the language's units, then zeros.
     Short,       ///< "05:40", then zeros.
-    Days,        ///< "1D 05H 40M" with the language's units, then "Time up".
+    Days,        ///< "1D 05H 40M" with the language's units, then "Timeup", translated.
 };
 
 /// What a timer shows while there is nothing to count.

@@ -41,7 +41,7 @@ void PopupShowCardHero::WalkIn() {
     SetActive(btnVideoX2, false);
     btnVideoX2->interactable = true;
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
-    cardItem->OnShow(CardItem::ItemType::HERO, _params->ID, _params->value);
+    cardItem->OnShow(CardItem::ItemType::HERO, _params->ID, _params->value, _params->ticket);
     cardItem->OnShowComplete.SubscribeOnce(this, &PopupShowCardHero::ItemComplete);
 }
 

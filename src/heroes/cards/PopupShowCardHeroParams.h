@@ -10,6 +10,8 @@ struct PopupShowCardHeroParams : DialogParams {
     int ID;     ///< The hero.
     int value;  ///< Fragments.
     bool isX2;  ///< Offers to double them for a video.
+    /// When they were owed already by the step that earned them: the card pays this ticket off as it turns.
+    int ticket = 0;
 };
 
 }  // namespace vq

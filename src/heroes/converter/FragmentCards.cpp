@@ -51,6 +51,12 @@ void CardConvert::OnShowData(int hero) {
     clips->Play("Fill");
 }
 
+void CardConvert::OnReset() {
+    SetActive(whenFilled, false);
+    imgBackground->sprite = sprite_default;
+    OnSelect(false);
+}
+
 void CardConvert::OnRefresh() {
     SetActive(whenFilled, IsFilled());
     imgBackground->sprite = sprite_default;

@@ -51,6 +51,8 @@ public:
     std::string Name() const;
 
     void OnShowData(int hero);
+    /// Draws the slot empty and unmarked. It keeps its hero, which the next `OnRefresh` draws again.
+    void OnReset();
     void OnRefresh();
 
 private:

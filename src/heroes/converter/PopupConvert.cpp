@@ -54,13 +54,14 @@ void PopupConvert::Setup(std::shared_ptr<DialogParams>) {
         toggles[tab]->Listen(*this, Format("GoToPanel({0})", tab), [this, tab] { GoToPanel(tab); });
     }
     GoToPanel(std::exchange(idTab(), kConvert));
+    cardConvert1->OnReset();
+    cardConvert2->OnReset();
     OnSwitchTarget(false);
 }
 
 void PopupConvert::WalkIn() {
     BaseDialog::WalkIn();
-    // The guide is about the first tab, so it waits for an opening on that one.
-    if (tabs->Selected() == kConvert && !IsTutorial()) {
+    if (!IsTutorial()) {
         if (Prefs().GetInt(tutorialView->viewname) == TutorialView1::kNotArmed) PrepareFirstOpening();
         tutorialView->OnShow();
     }

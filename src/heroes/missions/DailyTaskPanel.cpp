@@ -63,7 +63,7 @@ void DailyTaskPanel::OnDisable() {
 }
 
 void DailyTaskPanel::OnQuit() {
-    for (const int medals : std::exchange(medalsInFlight, {})) DataManager::I().AddBattlePassDailyProgress(medals);
+    for (const int ticket : std::exchange(medalsInFlight, {})) DataManager::I().PayOff(ticket);
 }
 
 void DailyTaskPanel::Update() {
@@ -184,14 +184,16 @@ void DailyTaskPanel::SendMedals(Vec2 from, int medals) {
                  if (medalClips->IsLive()) medalClips->Play("Catch");
              }});
     }
-    medalsInFlight.push_back(medals);
+    // Owed with the claim, so that a kill while they fly keeps them.
+    medalsInFlight.push_back(DataManager::I().Owe(CurrencyType::MISSION_MEDAL, 0, medals, kSource));
     fly(from, kFlightDelay, {this, &DailyTaskPanel::OnMedalsLanded});
 }
 
 void DailyTaskPanel::OnMedalsLanded() {
     if (medalsInFlight.empty()) return;
-    DataManager::I().AddBattlePassDailyProgress(medalsInFlight.front());
+    const int ticket = medalsInFlight.front();
     medalsInFlight.pop_front();
+    DataManager::I().PayOff(ticket);
     if (medalClips->IsLive()) medalClips->Play("Count");
     OnShowProgressToday();
     SendToCurrentScreen("CheckBattlePass");

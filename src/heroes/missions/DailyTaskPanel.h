@@ -65,7 +65,7 @@ private:
     float hidePosX = 1500;
     float showTime = 0.3f;
 
-    std::deque<int> medalsInFlight;  ///< Of each claim, oldest first.
+    std::deque<int> medalsInFlight;  ///< The owed tickets of each claim's medals, oldest first.
 };
 
 }  // namespace vq

@@ -87,7 +87,6 @@ void TutorialView1::LateUpdate() {
 }
 
 void TutorialView1::NextStep() {
-    if (!InRange(idTutorial, tfShowTuts)) return OnTutorialComplete();
     HideCurrent();
     SetActive(blocker, true);
     pendingStep = StartSequence(ShowStep(idTutorial));
@@ -95,7 +94,8 @@ void TutorialView1::NextStep() {
 
 Sequence TutorialView1::ShowStep(int step) {
     co_await Seconds(std::max(kShortestDelay, InRange(step, timeDelay) ? timeDelay[step] : 0));
-    Object* control = tfShowTuts[step].Get();
+    // The step after the last control ends the guide, once its own pause has passed.
+    Object* control = InRange(step, tfShowTuts) ? tfShowTuts[step].Get() : nullptr;
     if (!control || !control->IsActive()) {
         // With nothing to press, the overlay would hold the player for ever.
         OnTutorialComplete();

@@ -77,8 +77,12 @@ void InGameGUI::RecordCampaignWin() {
     const InGameManager& battle = InGameManager::I();
     const bool isLesson = TutorialFlags::isTutorial();
     stars = StarsOfWin(isLesson ? 0 : battle.fightTime, battle.Player().HP(), battle.Player().MaxHP());
-    if (!isLesson) DataManager::I().CacheLevelWin({level, chapter, GameManager::I().dif(), true, stars});
     if (IsFirstClear() && EarnsTalentSlot(level, chapter)) DataManager::I().AddSlotTalentUpgrade();
+    if (isLesson) return;
+    // The win, its prize and the mission that it counts for are stored in the same step, whenever a kill comes.
+    DataManager::I().CacheLevelWin({level, chapter, GameManager::I().dif(), true, stars});
+    popupWin->Earn();
+    CountCampaignFight();
 }
 
 Sequence InGameGUI::FrameLoserThenWinner(bool isPlayerWin) {
@@ -94,7 +98,7 @@ Sequence InGameGUI::ActPlayerWin() {
     if (mode == GameMode::MODE_3VS3) popupWin3vs3->Show();
     if (mode == GameMode::TOURNAMENT) WinTournamentRound();
     if (mode != GameMode::VERSUS) co_return;
-    CountCampaignFight();
+    if (TutorialFlags::isTutorial()) CountCampaignFight();
     if (OffersLuckyCard()) co_await ShowUntilClosed(objLuckyCard);
     popupWin->Show();
 }

@@ -32,7 +32,7 @@ void InGameGUI::Start() {
 }
 
 void InGameGUI::KeepClearOfNotch() {
-    constexpr float kInset = 50;
+    constexpr float kInset = ThisPlatform::kTallScreenInset;
     tfControl->size.x = -2 * kInset;
     for (const Ref<Object>& group : tfControlLeft) group->at.x += kInset;
     for (const Ref<Object>& group : tfControlRight) group->at.x -= kInset;

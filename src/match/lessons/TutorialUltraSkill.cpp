@@ -10,6 +10,7 @@
 #include "match/hud/InputNote.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
+#include "shell/ThisPlatform.h"
 
 namespace vq {
 namespace {
@@ -37,6 +38,8 @@ void TutorialUltraSkill::Awake() {
     isTutorial() = true;
     isRun() = false;
     Prefs().SetInt(kProgressKey, kStarted);
+    // The fight's controls step in from the edges of a tall screen, and the lesson keeps to the same band.
+    if (ThisPlatform::IsIphoneX()) object().size.x = -2 * ThisPlatform::kTallScreenInset;
 }
 
 void TutorialUltraSkill::Start() {

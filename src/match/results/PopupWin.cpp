@@ -23,6 +23,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
+#include "shop/cards/CardItem.h"
 
 namespace vq {
 
@@ -56,16 +57,27 @@ void PopupWin::describe(Schema<PopupWin>& schema) {
     VQ_HANDLERS(OnX2, OnNoThank, OnEventUpStarReward, OnHome, OnReplay, OnNext, OnUpgrade);
 }
 
-void PopupWin::Show() {
-    Open(MenuSoundIndex::POPUP_WIN);
-    isShown = true;
+void PopupWin::Earn() {
+    isEarned = true;
     isTutorial = TutorialFlags::isTutorial();
     won = isTutorial ? CampaignPlace{} : CampaignPlace::Selected();
     dif = GameManager::I().dif();
-    isStars = InGameGUI::I().Stars();
     isFirstWin = !DataManager::I().GetCompletedLevel(won.level, dif, won.map);
     const int wins = ++Shared<WinsSinceVideo>().countWin;
     prize = isTutorial ? WinPrize::OfTutorial() : WinPrize::Of(won, isFirstWin, wins);
+    coinTicket = Reward::Coins(prize.coins).Owe(kSource);
+    gemTicket = Reward::Gems(prize.gems).Owe(kSource);
+    // Under the tag that the card's reveal has always reported them with.
+    cardTicket = prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(CardItem::kSource) : 0;
+}
+
+void PopupWin::Show() {
+    // A lesson's win is earned here, in the step that ends the lesson, so that a killed lesson is fought again.
+    if (!isEarned) Earn();
+    isEarned = false;
+    Open(MenuSoundIndex::POPUP_WIN);
+    isShown = true;
+    isStars = InGameGUI::I().Stars();
     if (isTutorial) {
         FinishTutorial();
     } else {
@@ -74,7 +86,7 @@ void PopupWin::Show() {
 
     ShowStars();
     ShowReward();
-    Reward::Gems(prize.gems).GrantFrom(imgGem->Position(), kSource);
+    Reward::Gems(prize.gems).PayFrom(gemTicket, imgGem->Position());
     anim->Play("Reward");
 }
 
@@ -129,6 +141,8 @@ void PopupWin::OnX2() {
 
 void PopupWin::Multiply() {
     if (hasChosen) return;
+    // Owed in the step that the video pays; a kill before it leaves the refusal's coins.
+    DataManager::I().OweMore(coinTicket, prize.MultipliedCoins() - prize.coins);
     prize.coins = prize.MultipliedCoins();
     txtCoinReward->SetText(ToText(prize.coins));
     Shared<WinsSinceVideo>().countWin = 0;
@@ -142,7 +156,7 @@ void PopupWin::OnNoThank() {
 Sequence PopupWin::CheckFreeCard() {
     btnX2->interactable = false;
     btnNoThank->interactable = false;
-    Reward::Coins(prize.coins).GrantFrom(imgCoin->Position(), kSource);
+    Reward::Coins(prize.coins).PayFrom(coinTicket, imgCoin->Position());
     co_await Seconds(kCoinFlightSeconds);
     if (prize.HasCard()) {
         RevealCard();
@@ -154,10 +168,12 @@ Sequence PopupWin::CheckFreeCard() {
 
 void PopupWin::RevealCard() {
     const auto goOn = [this] {
+        DataManager::I().PayOff(cardTicket);
         objHeroReward->Show(Reward::Fragments(prize.hero, prize.fragments));
         if (IsLive()) anim->Play("ShowStarReward");
     };
-    const auto card = std::make_shared<PopupShowCardHeroParams>(prize.hero, prize.fragments);
+    auto card = std::make_shared<PopupShowCardHeroParams>(prize.hero, prize.fragments);
+    card->ticket = cardTicket;
     BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card);
     if (!reveal) return goOn();
     reveal->onClose.Clear();
@@ -185,6 +201,7 @@ Sequence PopupWin::IEUpStarReward() {
 
 void PopupWin::Claim() {
     if (!std::exchange(isShown, false)) return;
+    PayOffPrize();
     DataManager& data = DataManager::I();
     if (!isTutorial && GameManager::I().GetTotalLevel() > 0) {
         for (int star = 0; star < kStarsPerLevel; ++star) {
@@ -193,6 +210,11 @@ void PopupWin::Claim() {
         data.SetCompletedLevel(won.level, dif, won.map);
     }
     data.ClearCacheLevelWin();
+}
+
+void PopupWin::PayOffPrize() const {
+    DataManager& data = DataManager::I();
+    for (const int ticket : {coinTicket, gemTicket, cardTicket}) data.PayOff(ticket);
 }
 
 }  // namespace vq

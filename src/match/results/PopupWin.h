@@ -18,10 +18,15 @@ class TutorialView1;
 
 /// The result of a won campaign fight. It moves the campaign on, pays the prize, fills the star bar and then shows
 /// the ways onward (PopupWinRoutes.cpp). Switching it off commits the win.
+///
+/// The prize is owed in the step of the last blow, as a refusal of the video would pay it; what the popup shows
+/// afterwards only pays that off, so a game killed at any moment keeps all of it.
 class PopupWin : public ResultPopup {
 public:
     static void describe(Schema<PopupWin>& schema);
 
+    /// In the step that records a campaign win: draws the prize and owes it.
+    void Earn();
     void Show();
 
     void OnX2();
@@ -48,6 +53,8 @@ private:
     void StartGuides();
     void AskOrOffer();
     void Claim();
+    /// Pays off whatever the prize still owes.
+    void PayOffPrize() const;
 
     Ref<ClipPlayer> anim;  ///< Has the clips "Reward", "ShowStarReward" and "End".
     Ref<Text> txtLevel;
@@ -71,6 +78,8 @@ private:
     int dif = 0;
     std::array<bool, kStarsPerLevel> isStars{};
     WinPrize prize;
+    int coinTicket = 0, gemTicket = 0, cardTicket = 0;
+    bool isEarned = false;
     bool isTutorial = false;
     bool isFirstWin = false;
     bool isShown = false;

@@ -50,8 +50,10 @@ void PopupWin3vs3::Pay(RewardCard& card, const Reward& reward) {
     if (reward.amount <= 0) return;
     card.Show(reward);
     objEmpty->SetActive(false);
+    // Owed in this step, the one that knows the win or the video's reward; the flight only pays it off.
+    const int ticket = reward.Owe("PopupWin3vs3");
     After(kClaimDelay,
-          [from = Ref<Object>(&card.object()), reward] { reward.GrantFrom(from->Position(), "PopupWin3vs3"); });
+          [from = Ref<Object>(&card.object()), reward, ticket] { reward.PayFrom(ticket, from->Position()); });
 }
 
 void PopupWin3vs3::OnGetCoin() {

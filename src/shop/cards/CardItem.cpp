@@ -50,8 +50,9 @@ void CardItem::Awake() {
     skeletonGraphic->onEvent.Subscribe(this, &CardItem::OnAnimationEvent);
 }
 
-void CardItem::OnShow(ItemType itemType, int idHero, int addValue) {
+void CardItem::OnShow(ItemType itemType, int idHero, int addValue, int ticket) {
     GrantIfHidden();
+    hiddenTicket = ticket;
     OnShowComplete.Clear();
     object().SetActive(true);
 
@@ -73,7 +74,13 @@ void CardItem::OnShowHeroProfile2(int IDHero, int AddValue) {
 
 void CardItem::GrantIfHidden() {
     isShow = false;
-    if (const auto content = std::exchange(hidden, std::nullopt)) content->Grant(kSource);
+    if (const auto content = std::exchange(hidden, std::nullopt)) Pay(*content);
+}
+
+void CardItem::Pay(const Reward& content) {
+    const int ticket = std::exchange(hiddenTicket, 0);
+    if (ticket != 0) return DataManager::I().PayOff(ticket);
+    content.Grant(kSource);
 }
 
 void CardItem::OnAnimationEvent(const std::string& name) {
@@ -82,7 +89,7 @@ void CardItem::OnAnimationEvent(const std::string& name) {
     const Reward content = *std::exchange(hidden, std::nullopt);
     if (IsHero(content)) ShowProgress(content);
     OnShowComplete();
-    content.Grant(kSource);
+    Pay(content);
 }
 
 void CardItem::ShowProgress(const Reward& fragments) {

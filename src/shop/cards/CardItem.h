@@ -23,8 +23,9 @@ public:
     static Reward RewardOf(ItemType itemType, int id, int value);
     static Reward RewardOf(const CardData& card) { return RewardOf(card.itemType, card.ID, card.value); }
 
-    /// Starts a reveal, and clears `OnShowComplete`.
-    void OnShow(ItemType itemType, int idHero, int addValue);
+    /// Starts a reveal, and clears `OnShowComplete`. With a ticket, what it holds was owed when it was earned, and
+    /// turning pays that ticket off in place of a grant.
+    void OnShow(ItemType itemType, int idHero, int addValue, int ticket = 0);
     void OnShow(const CardData& card) { OnShow(card.itemType, card.ID, card.value); }
     /// On a hero card that has granted `AddValue`: grants as much again, and shows the sum.
     void OnShowHeroProfile2(int IDHero, int AddValue);
@@ -39,6 +40,8 @@ public:
     bool isShow = false;     ///< The card is turning.
 
 private:
+    /// Grants it, or pays off its owed ticket.
+    void Pay(const Reward& content);
     void OnAnimationEvent(const std::string& name);
     void ShowProgress(const Reward& fragments);
 
@@ -46,6 +49,7 @@ private:
     Ref<PrizeFace> face;
     std::string open_card = "footstep";  ///< The event at which the content shows.
     std::optional<Reward> hidden;        ///< What the turning card holds.
+    int hiddenTicket = 0;                ///< Its owed ticket, if any.
 };
 
 }  // namespace vq

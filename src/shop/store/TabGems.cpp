@@ -32,7 +32,7 @@ void GemPack::describe(Schema<GemPack>& schema) {
 void TabGems::describe(Schema<TabGems>& schema) {
     schema.Base<CurrencyPage>();
     VQ_FIELDS(pack, btnGemPack1, btnGemPack2, btnGemPack3, btnGemPack4, btnGemPack5, btnFreeGemVideo, imgButton,
-              txtValue, txtValueBonus, objSale, txtSaleInfor, objgirl_default, objgirl_x2, txtTimerX2);
+              txtValue, txtValueBonus, objSale0, saleRibbons, txtSaleInfor, objgirl_default, objgirl_x2, txtTimerX2);
     VQ_HANDLERS(OnGemPack, OnFreeGemVideo);
 }
 
@@ -47,13 +47,14 @@ void TabGems::OnEnable() {
 }
 
 void TabGems::ShowPacks() {
+    SetActive(objSale0, Prefs().GetInt(GameManager::DoubledGemsKey(0)) == 1);
     for (int i = 0; i < Count(imgButton); ++i) {
         const GemOffer& offer = Offer(i);
         imgButton[i]->sprite = offer.background;
         txtValue[i]->SetText(ToText(offer.gems - offer.bonus));
         txtValueBonus[i]->SetText(Format("+{0}", offer.bonus));
         SetActive(txtValueBonus[i], offer.bonus > 0);
-        objSale[i]->SetActive(!offer.sale.empty());
+        saleRibbons[i]->SetActive(!offer.sale.empty());
         if (!offer.sale.empty()) txtSaleInfor[i]->SetKey(offer.sale);
     }
 }

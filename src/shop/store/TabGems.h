@@ -46,7 +46,8 @@ private:
     Refs<Image> imgButton;
     Refs<Text> txtValue;
     Refs<Text> txtValueBonus;
-    Refs<Object> objSale;
+    Ref<Object> objSale0;      ///< The sale badge of the first pack, while its doubling is on.
+    Refs<Object> saleRibbons;  ///< Behind each pack's sale text, and left out where a pack has none.
     Refs<Text> txtSaleInfor;
     Ref<Object> objgirl_default;  ///< The page's picture outside the double-currency sale, and during it.
     Ref<Object> objgirl_x2;

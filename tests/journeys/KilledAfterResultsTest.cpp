@@ -1,0 +1,252 @@
+// Whatever moment the game is killed after a fight's result, a claim of the pass or of a mission, a gift, or a hero's
+// growth, the restart has all of what it gives or none of it.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/KilledAfterTap.h"
+
+namespace vq {
+namespace {
+
+class KilledAfterResultsTest : public testing::TestWithParam<PaidAction> {};
+
+TEST_P(KilledAfterResultsTest, KeepsAllOrNothing) {
+    ExpectAllOrNothingWhenKilled(GetParam());
+}
+
+/// A first win of 1-4, whose popup pays coins, gems and a hero card.
+std::vector<std::string> CampaignFight() {
+    return {ScenarioPart("quiet-menu"), "battle 1 4", "until /fight/running == true"};
+}
+
+std::vector<std::string> CampaignChoice() {
+    std::vector<std::string> lines = CampaignFight();
+    lines.push_back(ScenarioPart("win-fight"));
+    return lines;
+}
+
+std::vector<std::string> TournamentFight() {
+    return {"pref firt.tournament 1", ScenarioPart("quiet-menu"), "battle tournament", "until /fight/running == true"};
+}
+
+std::vector<std::string> SquadFight() {
+    return {ScenarioPart("quiet-menu"), "battle 3v3 1", "until /fight/running == true"};
+}
+
+template <class... More>
+std::vector<std::string> Then(std::vector<std::string> lines, More... more) {
+    (lines.emplace_back(more), ...);
+    return lines;
+}
+
+const PaidAction kResults[] = {
+    // Killed before the choice, a win pays as though it were refused.
+    {"CampaignWin", CampaignFight(), {"debug WinGame"}, 9},
+    // The lesson's win is stored with the lesson's end, when its popup opens; a lesson killed before is fought again.
+    {"LessonWin",
+     {"start", "tap BootGameManager.btnPlay", "until /fight/running == true", "wait 0.5"},
+     {"debug WinGame", "until /active has \"PopupWin\""},
+     4},
+    // A refusal stores nothing more than the win did, so it is killed from the same state as the win.
+    {"CampaignWinNoThanks", CampaignFight(), {ScenarioPart("win-fight"), "tap PopupWin.OnNoThank"}, 6},
+    {"CampaignWinDoubled", CampaignChoice(), {"tap PopupWin.OnX2"}, 6},
+    // Killed from the step in which the popup learns of the win.
+    {"TournamentRound", TournamentFight(), {"debug WinGame", "until /active has \"PopupWinTournament\""}, 4},
+    {"TournamentRoundDoubled",
+     Then(TournamentFight(), "debug WinGame", "until /save/zeni == 1000"),
+     {"tap PopupWinTournament.OnX2"},
+     4},
+    {"Champion",
+     {ScenarioPart("champion"), "until /buttons mentions \"TounamentView.OnNoThank\""},
+     {"tap TounamentView.OnNoThank"},
+     4},
+    {"ChampionDoubled", {ScenarioPart("champion")}, {"tap TounamentView.OnX2Reward"}, 5},
+    {"SquadWin", SquadFight(), {"debug WinGame", "until /active has \"PopupWin3vs3\""}, 4},
+    {"SquadWinCoins",
+     Then(SquadFight(), "debug WinGame", "until /buttons mentions \"PopupWin3vs3.OnGetCoin\""),
+     {"tap PopupWin3vs3.OnGetCoin"},
+     4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Results, KilledAfterResultsTest, testing::ValuesIn(kResults), NameOfAction());
+
+/// A lost fight, past the first offer ever, which is free.
+std::vector<std::string> Revival(const char* save) {
+    return {fmt::format("pref SAVE_GAME_DATA {}", save),
+            "pref revive.tut 1",
+            ScenarioPart("quiet-menu"),
+            "battle 1 1",
+            "until /fight/running == true",
+            "wait 1",
+            "debug LoseGame",
+            "until /active has \"PopupRevive\""};
+}
+
+const PaidAction kRevivals[] = {
+    {"ReviveFirstOffer",
+     {ScenarioPart("fight"), "wait 1", "debug LoseGame", "until /active has \"PopupRevive\""},
+     {"tap PopupRevive.btnFree"},
+     3},
+    {"ReviveSaved", Revival(R"({"diamond":199,"freeRevival":1})"), {"tap PopupRevive.OnFreeRevival"}, 3},
+    {"ReviveForGems", Revival(R"({"diamond":199})"), {"tap PopupRevive.btnReviveGem"}, 3},
+    {"ReviveForAVideo", Revival(R"({"diamond":0})"), {"tap PopupRevive.btnRevive"}, 6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Revivals, KilledAfterResultsTest, testing::ValuesIn(kRevivals), NameOfAction());
+
+/// The pass at its end, bought, with every node's two gifts due.
+std::vector<std::string> FullPass() {
+    return {R"(pref morvask.battlepass.data {"progress":520,"isBuyPass":true})", ScenarioPart("quiet-menu"),
+            "tap MenuView.OnBattlePass", "until /texts has \"50/50\"", "wait 1"};
+}
+
+const PaidAction kPass[] = {
+    {"PassCoins", FullPass(), {"tap BattlePassView.OnClaimGift(0,false)"}, 4},
+    {"PassGems", FullPass(), {"tap BattlePassView.OnClaimGift(0,true)"}, 4},
+    {"PassEpicKey", FullPass(), {"tap BattlePassView.OnClaimGift(1,true)"}, 4},
+    {"PassCommonKey", FullPass(), {"tap BattlePassView.OnClaimGift(1,false)"}, 4},
+    {"PassAnyStones", FullPass(), {"tap BattlePassView.OnClaimGift(2,false)"}, 4},
+    {"PassStones", FullPass(), {"tap BattlePassView.OnClaimGift(6,true)"}, 4},
+    {"PassFragments", FullPass(), {"tap BattlePassView.OnClaimGift(3,true)"}, 4},
+    {"PassTickets", FullPass(), {"tap BattlePassView.OnClaimGift(5,true)"}, 4},
+    {"PassSkip",
+     {R"(pref SAVE_GAME_DATA {"diamond":349})", R"(pref morvask.battlepass.data {"isUnlock":true,"day":10})",
+      ScenarioPart("quiet-menu"), "tap MenuView.OnBattlePass", "until /dialogs == [\"PopupPremiumPass\"]", "wait 1",
+      "back", "tap BattlePassView.ShowBuySkip"},
+     {"tap BattlePassView.OnBuySkipPass"},
+     3},
+    {"PremiumPass",
+     {R"(pref morvask.battlepass.data {"isUnlock":true,"day":10})", ScenarioPart("quiet-menu"),
+      "tap MenuView.OnBattlePass", "until /dialogs == [\"PopupPremiumPass\"]", "wait 1"},
+     {"tap PopupPremiumPass.OnBuy"},
+     3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pass, KilledAfterResultsTest, testing::ValuesIn(kPass), NameOfAction());
+
+/// The chests of the pass open the chest's own reveal, which credits each card as it turns; these wait for that reveal
+/// to owe its cards when it opens.
+const PaidAction kPassChests[] = {
+    {"PassEpicChest", FullPass(), {"tap BattlePassView.OnClaimGift(4,true)"}, 7},
+    {"PassCommonChest", FullPass(), {"tap BattlePassView.OnClaimGift(4,false)"}, 7},
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_PassChests, KilledAfterResultsTest, testing::ValuesIn(kPassChests), NameOfAction());
+
+/// Two missions done by a merge and a split, which the panel then shows with the rest.
+std::vector<std::string> Missions() {
+    return {R"(pref SAVE_GAME_DATA {"diamond":70,"stone_0":2})",
+            R"(pref morvask.battlepass.data {"isUnlock":true,"progress":55,"dailyProgress":5})",
+            ScenarioPart("quiet-menu"),
+            "tap MenuView.OnDailyMission",
+            "tap DailyTaskPanel.OnClaim(13)",
+            "tap MergeSplitStone.itemStones[0]",
+            "tap MergeSplitStone.OnMerge",
+            "tap BuyZeniDialog.btnClaim",
+            "back",
+            "tap MenuView.OnDailyMission",
+            "tap DailyTaskPanel.OnClaim(14)",
+            "tap MergeSplitStone.itemStones[1]",
+            "tap MergeSplitStone.OnSplit",
+            "tap BuyZeniDialog.btnClaim",
+            "back",
+            "tap MenuView.OnDailyMission",
+            "wait 1"};
+}
+
+const PaidAction kMissions[] = {
+    {"MissionGems", Missions(), {"tap DailyTaskPanel.OnClaim(1)"}, 4},
+    {"MissionMedals", Missions(), {"tap DailyTaskPanel.OnClaim(13)"}, 4},
+    {"MissionChest",
+     {R"(pref morvask.battlepass.data {"isUnlock":true,"progress":55,"dailyProgress":50})", ScenarioPart("quiet-menu"),
+      "tap MenuView.OnDailyMission", "wait 1"},
+     {"tap DailyTaskPanel.OnGetRewardProgress(0)"},
+     4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Missions, KilledAfterResultsTest, testing::ValuesIn(kMissions), NameOfAction());
+
+/// The page of gifts for videos, each one video short of its gift.
+std::vector<std::string> VideoGifts() {
+    return {"pref freegift_2 4",
+            "pref freegift_3 19",
+            ScenarioPart("quiet-menu"),
+            "tap MenuView.OnNoelGift",
+            "tap OnlineAndFreeDialog.toggles[1]",
+            "wait 1"};
+}
+
+const PaidAction kGifts[] = {
+    {"TimePlayed",
+     {ScenarioPart("quiet-menu"), "tap MenuView.OnNoelGift", "wait 240"},
+     {"tap ItemOnlineReward.OnCollect(0)"},
+     4},
+    {"TimePlayedForAVideo",
+     {ScenarioPart("quiet-menu"), "tap MenuView.OnNoelGift", "wait 240"},
+     {"tap ItemOnlineReward.OnCollectVideo(0)"},
+     8},
+    // The calendar pays by itself a second after it opens: killed from just before that step on.
+    {"Calendar",
+     {"pref trove.first 1", "pref campaign.target.level 2", R"(pref SAVE_GAME_DATA {"playedDay":7})", "start",
+      "tap BootGameManager.btnPlay", R"(until /dialogs == ["OnlineAndFreeDialog"])"},
+     {"wait 0.95"},
+     5,
+     true},
+    {"CoinsForAVideoGift", VideoGifts(), {"tap AchievementDialog.freeGifts[0]"}, 8},
+    {"GemsForAVideoGift", VideoGifts(), {"tap AchievementDialog.freeGifts[1]"}, 8},
+    {"StonesForFiveVideos", VideoGifts(), {"tap AchievementDialog.freeGifts[2]"}, 8},
+    {"KeysForTwentyVideos", VideoGifts(), {"tap AchievementDialog.freeGifts[3]"}, 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gifts, KilledAfterResultsTest, testing::ValuesIn(kGifts), NameOfAction());
+
+const PaidAction kGrowth[] = {
+    {"Converter",
+     // After the guide's own conversion, which is free.
+     {R"(pref SAVE_GAME_DATA {"zeni":7999})", "pref hero_2 14", ScenarioPart("quiet-menu"), "tap MenuView.OnConvert",
+      "tap PopupConvert.OnSelectCard(0)", "tap PopupConvert.OnSelectCardConvert(true)",
+      "tap PopupConvert.OnSelectCard(1)", "tap PopupConvert.btnConvertGold", "tap BuyZeniDialog.btnExit",
+      "tap PopupConvert.OnSelectCardConvert(false)", "tap PopupConvert.OnSelectCard(2)"},
+     {"tap PopupConvert.btnConvertGold"},
+     4},
+    {"Merge",
+     {"pref PopupConvert 2", R"(pref SAVE_GAME_DATA {"diamond":159,"stone_0":3})", ScenarioPart("quiet-menu"),
+      "tap MenuView.OnConvert", "tap PopupConvert.GoToPanel(1)", "tap MergeSplitStone.itemStones[0]"},
+     {"tap MergeSplitStone.OnMerge"},
+     4},
+    {"Split",
+     {"pref PopupConvert 2", R"(pref SAVE_GAME_DATA {"diamond":159,"stone_6":1})", ScenarioPart("quiet-menu"),
+      "tap MenuView.OnConvert", "tap PopupConvert.GoToPanel(2)", "tap MergeSplitStone.itemStones[6]"},
+     {"tap MergeSplitStone.OnSplit"},
+     4},
+    {"UnlockForGems",
+     {R"(pref SAVE_GAME_DATA {"diamond":300})", ScenarioPart("heroes-screen"), "pref campaign.target.map 1",
+      "tap ShopView.shopItems[3]"},
+     {"tap ShopView.btnBuy"},
+     4},
+    {"UnlockForFragments",
+     {"pref hero_5 10", ScenarioPart("heroes-screen"), "pref campaign.target.map 1", "tap ShopView.shopItems[5]"},
+     {"tap ShopView.btnBuyFragment"},
+     4},
+    {"UnlockForTickets",
+     {R"(pref SAVE_GAME_DATA {"ticket_spin":10})", ScenarioPart("heroes-screen"), "pref campaign.target.map 1",
+      "tap ShopView.shopItems[2]"},
+     {"tap ShopView.btnUnlockTicket"},
+     4},
+    {"LevelUp",
+     {"pref tavrilevel 8", "pref hero_0 3", R"(pref SAVE_GAME_DATA {"zeni":2500})", ScenarioPart("heroes-screen"),
+      "pref campaign.target.map 1"},
+     {"tap ShopView.btnUpgrade"},
+     4},
+    {"RankUp",
+     {"pref tavrilevel 10", R"(pref SAVE_GAME_DATA {"diamond":600,"stone_0":5,"stone_1":8})",
+      ScenarioPart("heroes-screen"), "pref campaign.target.map 1", "tap text:Evolve",
+      "until /dialogs == [\"PopupRankup\"]"},
+     {"tap PopupRankup.OnRankup"},
+     5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Growth, KilledAfterResultsTest, testing::ValuesIn(kGrowth), NameOfAction());
+
+}  // namespace
+}  // namespace vq
