@@ -35,6 +35,15 @@ const PaidAction kSpins[] = {
       "until /active has \"PopupFreeSpin\" within 30"},
      {"tap PopupFreeSpin.OnSpineVideo"},
      6.8f},
+    // The second free spin of this path lands on hero fragments, which a card shows as it turns.
+    {"FreeSpinForAHeroCard",
+     {ScenarioPart("quiet-menu"), "battle 1 7", "until /fight/running == true", "wait 0.5", "debug LoseGame",
+      "until /active has \"PopupFreeSpin\" within 30", "tap PopupFreeSpin.OnSpineVideo",
+      "until /dialogs == [\"BuyZeniDialog\"]", "wait 3", "back", "until /active has \"PopupLose\"",
+      "tap PopupLose.OnReplay", "tap BoosterDialog.OnNext", "until /fight/running == true within 60", "wait 2",
+      "debug LoseGame", "until /active has \"PopupFreeSpin\" within 30"},
+     {"tap PopupFreeSpin.OnSpineVideo"},
+     7.5f},
     {"TicketSpinOffer", {ScenarioPart("wheel"), "tap TopUIMenu.OnShowTicketSpin"}, {"tap PopupTicketSpin.OnBuy"}, 4},
     // The roulette runs for about eleven seconds.
     {"TalentRoulette",

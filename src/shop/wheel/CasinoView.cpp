@@ -157,7 +157,7 @@ void CasinoView::RequestSpin() {
     };
     const int segment = DrawSegment(Prizes());
     const Reward& prize = Prizes()[segment].prize;
-    wheel->Spin(segment, prize, kSource, prize.Owe(kSource), {this, show});
+    wheel->Spin(segment, prize, prize.Owe(kSource), {this, show});
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, 1);
     DataManager::I().SaveGameData();
 }

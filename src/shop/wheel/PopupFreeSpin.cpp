@@ -1,7 +1,6 @@
 #include "shop/wheel/PopupFreeSpin.h"
 
 #include "data/player/DailyCounters.h"
-#include "data/player/OwedRewards.h"
 #include "heroes/cards/PopupShowCardHeroParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Format.h"
@@ -70,10 +69,7 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
     const int segment = DrawSegment(configHero);
     const RewardConfig& slot = configHero[segment];
     const Reward prize{slot.currencyType, slot.amount, slot.idHero};
-    // A hero card credits its fragments as it turns, so they are not owed before it.
-    const bool isCard = prize.kind == CurrencyType::FRAGMENT;
-    wheel->Spin(segment, prize, kSource, isCard ? OwedRewards::kNoTicket : prize.Owe(kSource),
-                {this, &PopupFreeSpin::Pay});
+    wheel->Spin(segment, prize, prize.Owe(kSource), {this, &PopupFreeSpin::Pay});
 }
 
 void PopupFreeSpin::Pay(Reward prize, int ticket) {
@@ -88,6 +84,7 @@ void PopupFreeSpin::Pay(Reward prize, int ticket) {
         return;
     }
     const auto card = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount);
+    card->ticket = ticket;
     if (BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card)) {
         reveal->onClose.SubscribeOnce(this, &PopupFreeSpin::OnBack);
     }

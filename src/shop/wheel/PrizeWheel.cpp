@@ -51,8 +51,8 @@ int PrizeWheel::SegmentUnderPointer() const {
     return SegmentAt(disc->angle);
 }
 
-void PrizeWheel::Spin(int segment, Reward prize, std::string source, int ticket, Callback<Reward, int> pay) {
-    owed = Owed{prize, std::move(source), ticket};
+void PrizeWheel::Spin(int segment, Reward prize, int ticket, Callback<Reward, int> pay) {
+    owed = Owed{prize, ticket};
     AudioManager::I().PlaySound(MenuSoundIndex::SPIN);
     StartSequence(Turn(segment, std::move(pay)));
 }
@@ -87,8 +87,7 @@ void PrizeWheel::PayOwed() {
     const auto won = std::exchange(owed, {});
     if (!won) return;
     tween::Kill(*disc);
-    if (won->ticket != OwedRewards::kNoTicket) return DataManager::I().PayOff(won->ticket);
-    won->prize.Grant(won->source);
+    DataManager::I().PayOff(won->ticket);
 }
 
 }  // namespace vq

@@ -21,9 +21,8 @@ public:
     static int SegmentAt(float angle);
 
     /// Turns to `segment`, and after a short pause hands `prize` and the ticket that owes it to `pay`. Should the
-    /// wheel be switched off or the game end before that, the wheel pays the ticket off itself, or without a ticket
-    /// credits `prize` under the tag `source`.
-    void Spin(int segment, Reward prize, std::string source, int ticket, Callback<Reward, int> pay);
+    /// wheel be switched off or the game end before that, the wheel pays the ticket off itself.
+    void Spin(int segment, Reward prize, int ticket, Callback<Reward, int> pay);
     bool IsSpinning() const { return owed.has_value(); }
     int SegmentUnderPointer() const;
 
@@ -34,7 +33,6 @@ public:
 private:
     struct Owed {
         Reward prize;
-        std::string source;
         int ticket = 0;
     };
 
