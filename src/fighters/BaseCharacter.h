@@ -134,9 +134,10 @@ protected:
     virtual void RebornWithCharStart() {}
     virtual void RebornWithCharEnter() {}
     virtual void RebornWithCharComplete() {}
+    /// Down for good, or while the next member enters.
+    bool HoldsFight() const { return dead || isSwitchWenDead; }
 
 private:
-    bool HoldsFight() const { return dead || isSwitchWenDead; }
     void OnOutOfHP();
     void ShowOnButton(CharHub& button, int slot);
     void SwapTeamButtons(int previous);

@@ -79,7 +79,8 @@ void Fighter::React(const HitData& hit) {
     OnGetDame(hit, false);
     animator->SkeletonAnimation().Flash();
     HitState* reaction = hit.hitType == HitType::Hard ? hitHardState : hitNormalState;
-    if (!reaction) return;
+    // A team member that this blow felled already lies down, waiting for the next one.
+    if (!reaction || IsDown()) return;
     reaction->hitData = hit;
     if (currentState == reaction) {
         reaction->ReloadState();

@@ -156,7 +156,10 @@ bool Fighter::MayFall() const {
 }
 
 Sequence Fighter::IEDead() {
-    co_await Until([this] { return MayFall(); });
+    // The blows of one step land together: the human waits for the rest of its step, in which the computer's fighter
+    // may fall too, and so falls first. That costs no step.
+    if (IsHuman()) co_await EndOfFrame();
+    while (!MayFall()) co_await NextFrame();
     if (HasWon()) co_return;
     Fall();
     ChangeState(deadState);

@@ -112,8 +112,11 @@ void BaseCharacter::OnOutOfHP() {
 Sequence BaseCharacter::IEReborWithChar(int slot) {
     isSwitchWenDead = true;
     HoldFight();
-    co_await Until([this] { return !_oppenent->isStrongSkill; });
-    HoldFight();  // The end of that skill has brought the controls back.
+    // A loop, since a wait gives up a step even when the skill is already over.
+    if (_oppenent->isStrongSkill) {
+        while (_oppenent->isStrongSkill) co_await NextFrame();
+        HoldFight();  // The end of that skill has brought the controls back.
+    }
     RebornWithCharStart();
     co_await Seconds(kFallSeconds);
     SwitchChar(slot);

@@ -10,7 +10,6 @@
 #include "match/battle/InGameManager.h"
 #include "match/hud/InputManager.h"
 #include "match/hud/InputNote.h"
-#include "platform/console/DebugOptions.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Schema.h"
@@ -85,8 +84,19 @@ void PlayerControl::UpdateInputNote() {
     buttons.lockKame.SetEnable(!ultimateMoveState->CanEnterState() || inTheAir);
     buttons.lockKi.SetEnable(!normalMoveState->CanEnterState());
     buttons.lockFlash.SetEnable(!dashState->CanEnterState());
-    if (Shared<DebugOptions>().shortcutKeys && Shared<Input>().KeyPressed(kNextMemberKey))
-        SwitchChar((currentChar + 1) % Count(baseCharInfos));
+    if (Shared<Input>().KeyPressed(kNextMemberKey)) BringNextMember();
+}
+
+void PlayerControl::BringNextMember() {
+    // Only while the team buttons could be pressed too: not paused, not while a fallen member is being replaced, and
+    // not after the end, which would reorder the stored team. A fallen member is passed over.
+    const InGameManager& battle = InGameManager::I();
+    if (!battle.isFighting || battle.isEndBattle || Time().scale == 0 || HoldsFight()) return;
+    const int members = Count(baseCharInfos);
+    for (int step = 1; step < members; ++step) {
+        const int slot = (currentChar + step) % members;
+        if (baseCharInfos[slot].IsAlive()) return SwitchChar(slot);
+    }
 }
 
 void PlayerControl::OnStateChanged() {

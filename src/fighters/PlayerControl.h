@@ -32,6 +32,8 @@ protected:
 private:
     /// Locks the skill buttons that cannot be used now.
     void UpdateInputNote();
+    /// The key that calls the next member of the line-up in.
+    void BringNextMember();
 
     float moveSpeed = 0;
 };

@@ -162,11 +162,21 @@ void BootGameManager::PassVersionGate() {
     // Once only: the pooled dialogs go on to show other messages.
     const std::string message = Localize("Tutorial.UpdateGame");
     if (ToInt(remote.LockUpdate()) == 1) {
-        ShowMessage(message)->onClose.SubscribeOnce(this, &OpenStorePage);
-    } else {
+        ShowMessage(message)->onClose.SubscribeOnce(this, &BootGameManager::HoldForUpdate);
+    } else if (HasStorePage()) {
         ShowOption(message, Localize("Tutorial.UpdateGame2"), {this, &OpenStorePage})
             ->onClose.SubscribeOnce(this, &LoadMainScene);
+    } else {
+        // Without a store page the option would lead nowhere.
+        ShowMessage(message)->onClose.SubscribeOnce(this, &LoadMainScene);
     }
+}
+
+void BootGameManager::HoldForUpdate() {
+    if (HasStorePage()) OpenStorePage();
+    // The title stays, and says again what can be done there: another tap shows the message again.
+    SetActive(objFakeLoading, true);
+    OfferPlay();
 }
 
 }  // namespace vq

@@ -42,6 +42,8 @@ private:
     Sequence StartServices();
     void OfferPlay();
     void PassVersionGate();
+    /// After the message of a forced update.
+    void HoldForUpdate();
 
     // Developer switches.
     bool ClearCache = false;

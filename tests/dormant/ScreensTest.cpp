@@ -119,7 +119,8 @@ constexpr Visit kVisits[]{
         tap VersusView.OnP1ChooseDone
         tap VersusView.StartGame
         until /fight/running == true)"},
-    {"RewardView", R"(battle 1 4
+    {"RewardView", R"(page store https://example.com/app?id={0}
+        battle 1 4
         until /fight/running == true
         debug WinGame
         until /fight/ended == true

@@ -1,7 +1,6 @@
 #include "data/tables/ConfigDataManager.h"
 #include "fighters/body/SpineAnimator.h"
 #include "match/hud/Hub.h"
-#include "platform/console/DebugOptions.h"
 #include "platform/input/TouchControls.h"
 #include "platform/skeleton/Skeleton.h"
 #include "tests/fighters/FightTest.h"
@@ -31,6 +30,24 @@ TEST_F(DefeatTest, TheFirstFallOffersAReviveAndTheSecondEndsTheBattle) {
     game.Wait(0.1f);
     EXPECT_TRUE(Battle().isEndBattle);
     EXPECT_EQ(Enemy().currentState, Enemy().winState);
+}
+
+TEST_F(DefeatTest, EachFallsInTheStepOfTheBlowThatKillsIt) {
+    Begin();
+    Place(40);
+    Enemy().SetHP(1);
+    Do("press ATK");
+    ASSERT_TRUE(game.StepUntil([] { return Enemy().HP() <= 0; }, 2));
+    EXPECT_TRUE(Enemy().isDead());
+    EXPECT_TRUE(Battle().isEndBattle);
+
+    Begin();
+    Place(40);
+    Player().SetHP(1);
+    Ai().ForceChangeTask(TaskIndex::WantToAtk);
+    ASSERT_TRUE(game.StepUntil([] { return Player().HP() <= 0; }, 3));
+    EXPECT_TRUE(Player().isDead());
+    EXPECT_EQ(Battle().RebornCounter, 1);
 }
 
 TEST_F(DefeatTest, TheEnemyCelebratesARefusedRevive) {
@@ -187,6 +204,19 @@ TEST_F(TeamTest, TheControlsStayAwayUntilTheMemberAfterASkillsVictimHasArrived) 
     EXPECT_NE(button->WorldMatrix().x, Vec2{});
 }
 
+TEST_F(TeamTest, AfterAPlainKillTheNextMemberEntersOneSecondLater) {
+    for (BaseCharacter* side : {static_cast<BaseCharacter*>(&Enemy()), static_cast<BaseCharacter*>(&Player())}) {
+        side->SetHP(0);
+        for (int step = 1; step < 60; ++step) {
+            game.Step();
+            ASSERT_EQ(side->currentChar, 0) << "after " << step << " steps";
+        }
+        game.Step();
+        EXPECT_EQ(side->currentChar, 1);
+        ASSERT_TRUE(game.StepUntil([] { return Battle().isFighting; }, 0.5f));
+    }
+}
+
 TEST_F(TeamTest, TheBattleEndsWithTheLastMember) {
     for (int member = 0; member < 3; ++member) {
         EXPECT_FALSE(Battle().isEndBattle);
@@ -213,13 +243,32 @@ TEST_F(TeamTest, ASwitchKeepsEachMembersHealthAndIgnoresTheFallenAndTheMissing) 
     EXPECT_EQ(Player().HP(), 123);
 }
 
-TEST_F(TeamTest, TheSwitchKeyIsForDevelopersOnly) {
+TEST_F(TeamTest, TheSwitchKeyCallsTheNextLivingMember) {
+    for (int expected : {1, 2, 0}) {
+        Do("key E");
+        EXPECT_EQ(Player().currentChar, expected);
+        game.Step();
+    }
+    Player().baseCharInfos[1].hp = 0;
     Do("key E");
-    EXPECT_EQ(Player().currentChar, 0);
+    EXPECT_EQ(Player().currentChar, 2);
     game.Step();
-    Shared<DebugOptions>().shortcutKeys = true;
+
+    Player().SetHP(0);
+    game.Step();
     Do("key E");
-    EXPECT_EQ(Player().currentChar, 1);
+    EXPECT_EQ(Player().currentChar, 2) << "the line-up calls the next member itself";
+    ASSERT_TRUE(game.StepUntil([] { return Battle().isFighting; }, 2));
+    EXPECT_EQ(Player().currentChar, 0);
+
+    for (int member = 0; member < 3; ++member) {
+        Enemy().SetHP(0);
+        game.Wait(1.6f);
+    }
+    ASSERT_TRUE(Battle().isEndBattle);
+    Do("key E");
+    EXPECT_EQ(Player().currentChar, 0) << "the team is stored as it ended";
+    EXPECT_EQ(Match().player(), 0);
 }
 
 TEST_F(TeamTest, AnEnemysSwitchDoesNotCutARevivesStartShort) {

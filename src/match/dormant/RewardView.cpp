@@ -31,7 +31,8 @@ constexpr int kWinsPerRatingRequest = 3;
 void CountWinForRating() {
     DataManager& data = DataManager::I();
     if (data.saveData.ratingCounter > kLastRatingCount) return;
-    if (data.saveData.ratingCounter++ % kWinsPerRatingRequest == 0) DialogManager::Show(DialogIndex::RatingDialog);
+    const bool isItsTurn = data.saveData.ratingCounter++ % kWinsPerRatingRequest == 0;
+    if (isItsTurn && HasStorePage()) DialogManager::Show(DialogIndex::RatingDialog);
     data.SaveGameData();
 }
 

@@ -7,6 +7,7 @@
 #include "match/results/PopupWin.h"
 #include "platform/storage/Preferences.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/Navigation.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/FirebaseRemote.h"
 #include "shop/offers/RandomSale.h"
@@ -45,7 +46,9 @@ void PopupWin::AskOrOffer() {
     const GameManager& match = GameManager::I();
     const int wins = Prefs().GetInt(kWinsSinceOfferKey) + 1;
     Prefs().SetInt(kWinsSinceOfferKey, wins);
-    if (!isTutorial && match.isLevelBoss(won.level) && DataManager::I().saveData.ratingCounter <= kMostRatingRequests) {
+    const bool asksForRating = !isTutorial && match.isLevelBoss(won.level) && HasStorePage() &&
+                               DataManager::I().saveData.ratingCounter <= kMostRatingRequests;
+    if (asksForRating) {
         DialogManager::Show(DialogIndex::RatingDialog);
     } else if (wins > FirebaseRemote::I().ShowPackInGame() && match.GetTotalLevel() >= kOffersFromLevel) {
         Prefs().SetInt(kWinsSinceOfferKey, 0);

@@ -41,8 +41,18 @@ void OpenShop(ShopPanel page) {
     DialogManager::Show(DialogIndex::PopupIAP, std::make_shared<PopupIapParams>(page));
 }
 
+namespace {
+
+constexpr std::string_view kStorePage = "store";
+
+}  // namespace
+
+bool HasStorePage() {
+    return Shared<WebPages>().Has(kStorePage);
+}
+
 void OpenStorePage() {
-    Shared<WebPages>().Open("store", FirebaseRemote::I().app_id_android());
+    Shared<WebPages>().Open(kStorePage, FirebaseRemote::I().app_id_android());
 }
 
 }  // namespace vq

@@ -21,6 +21,8 @@ void LoadMainScene();
 
 /// Shows the shop dialog on one of its pages.
 void OpenShop(ShopPanel page);
+/// Whether the game has a page in the store: without one, nothing offers to open it.
+bool HasStorePage();
 /// Opens the game's page in the store.
 void OpenStorePage();
 

@@ -163,5 +163,27 @@ TEST(HubFadeTest, APanelFadesWhileAJumpersHeadIsBehindItAndNotWhileTheHeadOnlyGr
     }
 }
 
+TEST_F(HudTest, TheTeamButtonsStayShownAndUsableThroughACombo) {
+    Begin("battle 3v3 1");
+    Enemy().trainingMode = false;
+    Hero().object().SetPosition({-20, Hero().Position().y});
+    Enemy().object().SetPosition({20, Enemy().Position().y});
+    const auto usable = [this](const char* button, const char* target) {
+        const Object& shown = *InGameGUI::I().p1Hub->object().FindChild("team")->FindChild(button);
+        const PlayJson buttons = game.State("/buttons");
+        return shown.WorldMatrix().x != Vec2{} && std::ranges::find(buttons, PlayJson(target)) != buttons.end();
+    };
+    // Four blows in a second, and the counter's banner long gone after them.
+    for (int step = 0; step < 150; ++step) {
+        if (step % 14 == 0 && step < 60) game.Run("press ATK");
+        game.Step();
+        ASSERT_TRUE(usable("second", "Button.OnSelect | text:1")) << "step " << step;
+        ASSERT_TRUE(usable("third", "Button.OnSelect | text:2")) << "step " << step;
+    }
+    EXPECT_GE(Panel().HitCount(), 2) << "the combo ran";
+    game.Run("tap name:second");
+    EXPECT_EQ(Hero().currentChar, 1);
+}
+
 }  // namespace
 }  // namespace vq

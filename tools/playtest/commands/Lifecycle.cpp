@@ -1,7 +1,9 @@
 // Setting the game up, starting it and stopping it.
 #include "platform/console/DebugOptions.h"
 #include "platform/core/Strings.h"
+#include "platform/resources/Content.h"
 #include "platform/services/local/LocalServices.h"
+#include "platform/services/local/LocalWebPages.h"
 #include "platform/storage/Preferences.h"
 #include "tools/playtest/PlayJson.h"
 #include "tools/playtest/Registry.h"
@@ -43,6 +45,24 @@ PLAYTEST_COMMAND(remote, "remote KEY VALUE") {
     values[key] = PlayJson::accept(value) ? PlayJson::parse(value) : PlayJson(value);
     std::filesystem::create_directories(game.options.dataFolder);
     if (!ReplaceFile(file, OneLine(values))) FailCommand("{} cannot be written", file.string());
+}
+
+PLAYTEST_COMMAND(page, "page NAME [ADDRESS]") {
+    const std::string name = arguments.Word();
+    const std::string address = arguments.Empty() ? "" : arguments.Rest();
+    // The game's own addresses, with this one changed, in a content folder of the test's own.
+    const auto folder = game.options.dataFolder / "content";
+    const auto file = folder / LocalWebPages::kSettings;
+    const auto written = ReadFile(file);
+    PlayJson pages = PlayJson::parse(written ? *written : Content().Read(LocalWebPages::kSettings));
+    if (!pages.contains(name)) arguments.Reject("there is no such page");
+    pages[name] = address;
+    std::filesystem::create_directories(folder);
+    if (!ReplaceFile(file, OneLine(pages))) FailCommand("{} cannot be written", file.string());
+    if (std::ranges::find(game.options.extraContent, folder) == game.options.extraContent.end()) {
+        game.options.extraContent.push_back(folder);
+    }
+    if (game.Started()) Shared<Content>().Mount(folder);
 }
 
 PLAYTEST_COMMAND(ads, "ads reward|skip|none|fail|card") {
