@@ -29,7 +29,8 @@ void NpcControl::SetUp() {
 void NpcControl::BindHud() {
     InitHub(false);
     GameManager& match = GameManager::I();
-    isBoosterPower = std::exchange(match.BoostPower, false);
+    isBoosterPower = match.BoostPower;
+    match.BoostPower = false;
     isBigBoss = match.gameMode == GameMode::VERSUS && match.isFinalBoss(CampaignSelection::LevelSelected());
     if (!isBigBoss) HideBossBars();
 }

@@ -49,13 +49,16 @@ Json Restarted(Playtest& game) {
     return Stored(game);
 }
 
-/// Nothing: killed just before the action.
-Json Killed(const PaidAction& action, std::optional<float> after) {
+/// Nothing: killed just before the action. With `isOver`, the player has also seen the rest of it.
+Json Killed(const PaidAction& action, std::optional<float> after, bool isOver = false) {
     Playtest game;
     for (const std::string& line : action.setUp) game.Run(line);
     if (after) {
         for (const std::string& line : action.action) game.Run(line);
         if (*after > 0) game.Wait(*after);
+    }
+    if (isOver) {
+        for (const std::string& line : action.finish) game.Run(line);
     }
     return Restarted(game);
 }
@@ -85,7 +88,7 @@ std::string ScenarioPart(std::string_view name) {
 
 void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
     const Json before = Killed(action, std::nullopt);
-    const Json after = Killed(action, action.seconds + 1);
+    const Json after = Killed(action, action.seconds + 1, true);
     if (action.isRedoneByStart) {
         ASSERT_EQ(before, after) << action.name << " is not done again by a start";
     } else {

@@ -16,6 +16,9 @@ struct PaidAction {
     /// A start does it by itself when it is still due (the login calendar), so the game killed before it ends up
     /// with all of it too, and every kill must.
     bool isRedoneByStart = false;
+    /// What the player does to see the rest of it, where that waits for taps (a celebration to close): the state
+    /// that a kill must match, once the action is over, is the one after these lines.
+    std::vector<std::string> finish = {};
 
     friend void PrintTo(const PaidAction& action, std::ostream* out) { *out << action.name; }
 };

@@ -7,6 +7,7 @@
 #include "data/Enums.h"
 #include "data/GameConfig.h"
 #include "data/SingletonMono.h"
+#include "data/match/BoosterFlag.h"
 #include "data/match/GradeArt.h"
 #include "platform/core/Event.h"
 #include "shell/views/ViewIndex.h"
@@ -34,9 +35,10 @@ public:
     GameMode gameMode = GameMode::ARCADE;
     GameDifficult gameDifficult = GameDifficult::EASY;
     ViewIndex defaultViewIndex = ViewIndex::EmptyView;  ///< Opens when the main scene has loaded.
-    bool BoostPower = false;
-    bool BoostHp = false;
-    bool BoostKi = false;
+    /// Boosters bought for the next fight, which reads and clears them.
+    BoosterFlag BoostPower{"booster.power"};
+    BoosterFlag BoostHp{"booster.hp"};
+    BoosterFlag BoostKi{"booster.ki"};
 
     void Awake() override;
     void Init(const Action& callback);

@@ -39,6 +39,7 @@ void PopupUnlock::Setup(std::shared_ptr<DialogParams> params) {
     if (!celebration) return DialogManager::Hide(this);
     ID = celebration->ID;
     isRankup = celebration->isRankup;
+    isHandedOut = celebration->isHandedOut;
     hasBegun = false;
     skeletonFx->onEvent.Subscribe(this, &PopupUnlock::OnEventFxUpgrade);
     skeletonFx->onComplete.Subscribe(this, &PopupUnlock::OnComplete);
@@ -48,7 +49,7 @@ void PopupUnlock::WalkIn() {
     BaseDialog::WalkIn();
     if (std::exchange(hasBegun, true)) return;
     const HeroDataRecord& hero = ConfigDataManager::Hero(ID);
-    if (!isRankup) OnShowUnlock(hero);
+    if (!isRankup && !isHandedOut) OnShowUnlock(hero);
     txtName->SetText(Localize(isRankup ? "Other.EvolveFor" : "Other.YouUnlock") + " " + ToUpper(hero.ShownName()));
     ShowStats(hero);
     stage->Show(ID);

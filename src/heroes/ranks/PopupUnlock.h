@@ -39,6 +39,7 @@ private:
     Ref<Image> imgRank;
     int ID = 0;
     bool isRankup = false;
+    bool isHandedOut = false;
     bool hasBegun = false;
 };
 

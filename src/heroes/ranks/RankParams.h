@@ -16,12 +16,13 @@ struct InforRankParams : DialogParams {
     int ID;
 };
 
-/// Without `isRankup` the celebration also hands the hero out, and makes it the played one.
+/// Without `isRankup` the celebration also hands the hero out, and makes it the played one, unless `isHandedOut`.
 struct PopupUnlockParams : DialogParams {
     explicit PopupUnlockParams(int ID = 0, bool isRankup = false) : ID(ID), isRankup(isRankup) {}
 
     int ID;
     bool isRankup;
+    bool isHandedOut = false;  ///< The purchase has handed the hero out already: the celebration only shows it.
 };
 
 }  // namespace vq

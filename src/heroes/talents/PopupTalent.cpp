@@ -64,7 +64,7 @@ void PopupTalent::WalkOut() {
 }
 
 void PopupTalent::OnDisable() {
-    ApplyUpgrade();
+    _targetId.reset();
     DataManager::I().OnItemChange.Unsubscribe(this);
     StopFollowingLanguage();
     BaseDialog::OnDisable();
@@ -96,9 +96,11 @@ void PopupTalent::OnUpgrade() {
     if (tutorial->Advance()) return OnRandomTalent();
     DataManager& player = DataManager::I();
     if (!player.CanUpgradeTalent()) return ExplainNoSlot();
-    if (player.zeni() < Price()) return OpenShop(ShopPanel::COINS);
+    const int price = Price();
+    if (player.zeni() < price) return OpenShop(ShopPanel::COINS);
+    // The price of this upgrade: the roulette stores the level, which raises the next one's.
     OnRandomTalent();
-    player.SpendZeni(Price(), "PopupTalent_ButtonUpgrade");
+    player.SpendZeni(price, "PopupTalent_ButtonUpgrade");
 }
 
 void PopupTalent::ExplainNoSlot() {
@@ -110,6 +112,7 @@ void PopupTalent::ExplainNoSlot() {
 void PopupTalent::OnRandomTalent() {
     SetSpinning(true);
     _targetId = GameManager::I().RandomTalentID();
+    DataManager::I().UpgradeTalent(talentNodes[*_targetId]->talent);
     StartSequence(IESpin(*_targetId));
     StartSequence(PlaySounSpin());
 }
@@ -135,7 +138,7 @@ Sequence PopupTalent::IESpin(int target) {
         OnScaleNode(target, half % 2 == 1);
         co_await Seconds(spinMinTime);
     }
-    ApplyUpgrade();
+    ShowUpgrade();
     ShowTalentUpgrade(target);
     co_await Seconds(1);
     OnScaleNode(target, false);
@@ -161,8 +164,8 @@ void PopupTalent::OnScaleNode(int id, bool up) {
     talentNodes[id % Count(talentNodes)]->OnScale(up ? kLitScale : 1, kScaleSeconds);
 }
 
-void PopupTalent::ApplyUpgrade() {
-    if (const std::optional<int> drawn = std::exchange(_targetId, std::nullopt)) talentNodes[*drawn]->OnUpgrade();
+void PopupTalent::ShowUpgrade() {
+    if (const std::optional<int> drawn = std::exchange(_targetId, std::nullopt)) talentNodes[*drawn]->ShowUpgrade();
 }
 
 void PopupTalent::ShowTalentUpgrade(int id) {

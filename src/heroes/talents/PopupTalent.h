@@ -12,7 +12,8 @@ class TalentNode;
 class Text;
 class TutorialView1;
 
-/// The talents. An upgrade is bought with coins, and a roulette picks the talent that gains it.
+/// The talents. An upgrade is bought with coins, and a roulette shows the talent that gains it: the talent is drawn and
+/// its level stored with the payment, and its node shows the old level until the roulette stops there.
 class PopupTalent : public BaseDialog {
 public:
     static void describe(Schema<PopupTalent>& schema);
@@ -21,7 +22,6 @@ public:
     void WalkIn() override;
     void WalkOut() override;
     void OnDisable() override;
-    void OnQuit() override { ApplyUpgrade(); }
 
     void OnUpgrade();
     /// Refused while the roulette runs.
@@ -38,8 +38,8 @@ private:
     /// Moves the light on by one node, and answers the wait before the next move.
     Wait Step(float seconds);
     void OnScaleNode(int id, bool up);
-    /// Gives the drawn talent its level, unless it has it already.
-    void ApplyUpgrade();
+    /// Shows the drawn talent's new level on its node.
+    void ShowUpgrade();
     void ShowTalentUpgrade(int id);
 
     Ref<Object> tfButtonBack;
@@ -67,7 +67,7 @@ private:
     float spinMinTime = 0.12f;
     int maxRound = 5;
 
-    std::optional<int> _targetId;  ///< Drawn, and not yet upgraded.
+    std::optional<int> _targetId;  ///< Drawn and upgraded, and not yet shown.
     int steps = 0;                 ///< Of this spin.
     bool isSpin = false;
 };

@@ -57,8 +57,7 @@ void TalentNode::Light(bool isLit) {
     tween::Fade(*imgHalo, isLit ? 1 : 0, isLit ? 0 : kTrailSeconds);
 }
 
-void TalentNode::OnUpgrade() {
-    DataManager::I().UpgradeTalent(talent);
+void TalentNode::ShowUpgrade() {
     Show();
     Object& level = txtLevel->object();
     level.scale = {2, 2};

@@ -21,8 +21,8 @@ public:
     void OnClick();
     /// Above 1, the node is also lit.
     void OnScale(float scale, float time);
-    /// Gives the talent a level.
-    void OnUpgrade();
+    /// Shows the level that the talent has just gained.
+    void ShowUpgrade();
 
     ETalent talent = ETalent::STRENGTH;
     Ref<Button> btnTalent;

@@ -50,7 +50,7 @@ void PreFightDialog::WalkIn() {
 
 void PreFightDialog::UpdateUI() {
     const GameManager& match = GameManager::I();
-    const std::array armed{match.BoostPower, match.BoostHp, match.BoostKi};
+    const std::array<bool, 3> armed{match.BoostPower, match.BoostHp, match.BoostKi};
     for (int i = 0; i < Count(armed); ++i) {
         SetActive(objButtons.at(i), !armed[i]);
         SetActive(objTicks.at(i), armed[i]);

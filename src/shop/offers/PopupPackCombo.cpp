@@ -1,6 +1,7 @@
 #include "shop/offers/PopupPackCombo.h"
 
 #include "data/match/GameManager.h"
+#include "data/player/DataManager.h"
 #include "data/tables/ConfigDataManager.h"
 #include "heroes/ranks/RankParams.h"
 #include "menus/widgets/HeroUIManager.h"
@@ -54,36 +55,46 @@ void PopupPackCombo::OnBuy() {
     AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
     CountOffer();
     Prefs().SetInt(GameManager::ComboPackKey(id), 1);
+    BuyPackDialogParams goods = Goods();
+    goods.OweNow();
     if (isStarterPack) {
         DialogManager::Hide();
-        ShowPack(Goods());
+        ShowPack(std::move(goods));
         return;
     }
-    heroesOwed = idItem;
-    areGoodsOwed = !Goods().listData.empty();
-    HandOutNext();
+    // As the celebrations would, one after another: the last hero is the one that the player then plays.
+    for (const int hero : idItem) {
+        ConfigDataManager::Hero(hero).setUnlocked();
+        GameManager::I().SetPlayer(hero);
+    }
+    heroesToShow = idItem;
+    goodsToShow.reset();
+    if (!goods.listData.empty()) goodsToShow = std::move(goods);
+    ShowNext();
 }
 
-void PopupPackCombo::HandOutNext() {
-    if (!heroesOwed.empty()) {
-        const auto celebration = std::make_shared<PopupUnlockParams>(heroesOwed.front());
-        heroesOwed.erase(heroesOwed.begin());
+void PopupPackCombo::ShowNext() {
+    if (!heroesToShow.empty()) {
+        auto celebration = std::make_shared<PopupUnlockParams>(heroesToShow.front());
+        celebration->isHandedOut = true;
+        heroesToShow.erase(heroesToShow.begin());
         ContinueAfter(DialogManager::Show(DialogIndex::PopupUnlock, celebration));
-    } else if (std::exchange(areGoodsOwed, false)) {
-        ContinueAfter(ShowPack(Goods()));
+    } else if (auto goods = std::exchange(goodsToShow, std::nullopt)) {
+        ContinueAfter(ShowPack(std::move(*goods)));
     } else {
         object().FindInParents<PopupCombo>()->OnPurchased();
     }
 }
 
 void PopupPackCombo::ContinueAfter(BaseDialog* dialog) {
-    if (dialog) dialog->onClose.SubscribeOnce(this, [this] { After(0, [this] { HandOutNext(); }); });
+    if (dialog) dialog->onClose.SubscribeOnce(this, [this] { After(0, [this] { ShowNext(); }); });
 }
 
 void PopupPackCombo::OnQuit() {
-    for (const int hero : std::exchange(heroesOwed, {})) ConfigDataManager::Hero(hero).setUnlocked();
-    if (!std::exchange(areGoodsOwed, false)) return;
-    for (const Reward& entry : Goods().listData) entry.Grant(kSource);
+    heroesToShow.clear();
+    if (const auto goods = std::exchange(goodsToShow, std::nullopt)) {
+        for (const int ticket : goods->owed) DataManager::I().PayOff(ticket);
+    }
 }
 
 }  // namespace vq

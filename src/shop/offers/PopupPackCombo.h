@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Component.h"
 #include "shop/rewards/BuyPackDialogParams.h"
 
@@ -22,8 +24,10 @@ public:
 
     void OnShow();
     void OnHide() { object().SetActive(false); }
+    /// Counts the purchase, marks the pack taken, hands its heroes out and owes its goods, all in this step; the
+    /// celebrations and the pack dialog that follow only show them.
     void OnBuy();
-    /// Hands out what is still owed, without ceremony.
+    /// Pays off what is still owed, without ceremony.
     void OnQuit() override;
 
     int id = 0;
@@ -38,7 +42,7 @@ private:
     /// Everything but the heroes.
     BuyPackDialogParams Goods() const;
     /// Opens the next celebration, or else the pack dialog; comes back here when that has closed.
-    void HandOutNext();
+    void ShowNext();
     void ContinueAfter(BaseDialog* dialog);
 
     Ref<Button> btnBuy;
@@ -46,8 +50,8 @@ private:
     Refs<HeroUIManager> figures;  ///< One for each hero, as are the names.
     Refs<Text> txtNames;
 
-    std::vector<int> heroesOwed;
-    bool areGoodsOwed = false;
+    std::vector<int> heroesToShow;
+    std::optional<BuyPackDialogParams> goodsToShow;  ///< Owed already.
 };
 
 }  // namespace vq

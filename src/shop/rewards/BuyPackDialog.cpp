@@ -1,5 +1,6 @@
 #include "shop/rewards/BuyPackDialog.h"
 
+#include "data/player/DataManager.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
 #include "shell/Params.h"
@@ -29,7 +30,9 @@ void BuyPackDialog::Setup(std::shared_ptr<DialogParams> params) {
     const auto pack = ParamsAs<BuyPackDialogParams>(params);
     if (!pack) return DialogManager::Hide();
 
+    pack->OweNow();
     listData = pack->listData;
+    owed = pack->owed;
     location = pack->location;
     RewardCard::ShowAll(slots, listData);
     const float scale = rowScales[std::min(listData.size(), rowScales.size() - 1)];
@@ -44,14 +47,16 @@ void BuyPackDialog::WalkOut() {
 }
 
 void BuyPackDialog::OnGetReward() {
-    const std::vector<Reward> owed = std::exchange(listData, {});
-    for (int i = 0; i < Count(owed); ++i) {
-        owed[i].GrantFrom((InRange(i, slots) ? slots[i]->object() : *row).Position(), location);
+    const std::vector<Reward> entries = std::exchange(listData, {});
+    const std::vector<int> tickets = std::exchange(owed, {});
+    for (int i = 0; i < std::min(Count(entries), Count(tickets)); ++i) {
+        entries[i].PayFrom(tickets[i], (InRange(i, slots) ? slots[i]->object() : *row).Position());
     }
 }
 
 void BuyPackDialog::OnQuit() {
-    for (const Reward& entry : std::exchange(listData, {})) entry.Grant(location);
+    listData.clear();
+    for (const int ticket : std::exchange(owed, {})) DataManager::I().PayOff(ticket);
 }
 
 }  // namespace vq

@@ -8,7 +8,8 @@ namespace vq {
 class Button;
 class RewardCard;
 
-/// Shows the contents of a pack, and credits them once its cards have appeared, or when it is closed before that.
+/// Shows the contents of a pack, which were owed when it was bought, and pays them off once its cards have appeared,
+/// or when it is closed before that.
 class BuyPackDialog : public BaseDialog {
 public:
     static void describe(Schema<BuyPackDialog>& schema);
@@ -16,7 +17,7 @@ public:
     void Setup(std::shared_ptr<DialogParams> params) override;
     void WalkOut() override;
     void OnCollect() { Close(); }
-    /// Credits what is still owed.
+    /// Pays off what is still owed.
     void OnGetReward();
     void OnQuit() override;
 
@@ -27,6 +28,7 @@ private:
     Ref<Button> btnCollect;
 
     std::vector<Reward> listData;  ///< What is still owed.
+    std::vector<int> owed;         ///< Its tickets.
     std::string location;
 };
 

@@ -1,5 +1,6 @@
 #include "shop/rewards/BuyPackDialogParams.h"
 
+#include "data/player/OwedRewards.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace vq {
@@ -75,6 +76,14 @@ BuyPackDialogParams BuyPackDialogParams::OnGetValueScroll(std::string location, 
     std::vector<Reward> stones;
     for (int i = 0; i < std::min(Count(ids), Count(values)); ++i) stones.push_back(Reward::Stones(ids[i], values[i]));
     return {std::move(location), WithoutEmpty(std::move(stones))};
+}
+
+BuyPackDialogParams& BuyPackDialogParams::OweNow() {
+    if (!owed.empty()) return *this;
+    // The end of advertisements is the pack's own mark, which the purchase sets: there is nothing to credit.
+    for (const Reward& entry : listData)
+        owed.push_back(entry.kind == ADS ? OwedRewards::kNoTicket : entry.Owe(location));
+    return *this;
 }
 
 BaseDialog* ShowPack(BuyPackDialogParams pack) {

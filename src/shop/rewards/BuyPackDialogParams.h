@@ -29,11 +29,16 @@ struct BuyPackDialogParams : DialogParams {
     static BuyPackDialogParams OnGetValueScroll(std::string location, const std::vector<int>& ids,
                                                 const std::vector<int>& values);
 
+    /// Owes every entry now, in the step of the purchase, unless it is owed already. The pack dialog then only shows
+    /// the entries and pays their tickets off.
+    BuyPackDialogParams& OweNow();
+
     std::string location;  ///< The source tag.
     std::vector<PackData> listData;
+    std::vector<int> owed;  ///< The tickets of the entries, in their order, once they are owed.
 };
 
-/// Opens the pack dialog, which grants the contents, and answers the dialog.
+/// Opens the pack dialog, which owes the contents as it opens unless they are owed already, and answers the dialog.
 BaseDialog* ShowPack(BuyPackDialogParams pack);
 
 }  // namespace vq

@@ -13,10 +13,11 @@ std::string ChapterPackKey(int chapter) {
     return "buy_pack_chap" + std::to_string(chapter);
 }
 
+// The purchase, its mark and all of its contents are stored in the one step.
 void Take(std::string_view key, int mark, BuyPackDialogParams pack) {
     CountOffer();
     Prefs().SetInt(key, mark);
-    ShowPack(std::move(pack));
+    ShowPack(std::move(pack.OweNow()));
 }
 
 }  // namespace

@@ -148,10 +148,16 @@ bool CasinoView::IsBusy() const {
     return isWatching || wheel->IsSpinning();
 }
 
+// The prize is owed in the step that pays for the spin; the reward dialog that opens when the wheel stops pays it off.
 void CasinoView::RequestSpin() {
-    const auto pay = [](Reward prize) { ShowReward(prize, kSource, prize.kind != CurrencyType::TICKET_SPIN); };
+    const auto show = [](Reward prize, int ticket) {
+        RewardDialogParams shown{prize, kSource, prize.kind != CurrencyType::TICKET_SPIN};
+        shown.owed = ticket;
+        ShowReward(shown);
+    };
     const int segment = DrawSegment(Prizes());
-    wheel->Spin(segment, Prizes()[segment].prize, kSource, {this, pay});
+    const Reward& prize = Prizes()[segment].prize;
+    wheel->Spin(segment, prize, prize.Owe(kSource), {this, show});
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, 1);
     DataManager::I().SaveGameData();
 }

@@ -68,19 +68,23 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
     btnClose->image->grey = true;
     const int segment = DrawSegment(configHero);
     const RewardConfig& slot = configHero[segment];
-    wheel->Spin(segment, {slot.currencyType, slot.amount, slot.idHero}, kSource, {this, &PopupFreeSpin::Pay});
+    const Reward prize{slot.currencyType, slot.amount, slot.idHero};
+    wheel->Spin(segment, prize, prize.Owe(kSource), {this, &PopupFreeSpin::Pay});
 }
 
-void PopupFreeSpin::Pay(Reward prize) {
+void PopupFreeSpin::Pay(Reward prize, int ticket) {
     stage = Stage::Rewarded;
     SetActive(btnVideo, false);
     btnClose->image->grey = false;
     After(kStayAfterPrize, [this] { OnBack(); });
     if (prize.kind != CurrencyType::FRAGMENT) {
-        ShowReward(prize, kSource, true);
+        RewardDialogParams shown{prize, kSource, true};
+        shown.owed = ticket;
+        ShowReward(shown);
         return;
     }
     const auto card = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount);
+    card->ticket = ticket;
     if (BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card)) {
         reveal->onClose.SubscribeOnce(this, &PopupFreeSpin::OnBack);
     }

@@ -30,7 +30,7 @@ private:
     enum class Stage { Offered, Watching, Spinning, Rewarded, Closing };
 
     void OnVideoClosed(bool isRewarded);
-    void Pay(Reward prize);
+    void Pay(Reward prize, int ticket);
     void ShowRemaining();
 
     Ref<PrizeWheel> wheel;

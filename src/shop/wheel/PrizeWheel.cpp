@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/player/DataManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Schema.h"
@@ -50,13 +51,13 @@ int PrizeWheel::SegmentUnderPointer() const {
     return SegmentAt(disc->angle);
 }
 
-void PrizeWheel::Spin(int segment, Reward prize, std::string source, Callback<Reward> pay) {
-    owed = Owed{prize, std::move(source)};
+void PrizeWheel::Spin(int segment, Reward prize, int ticket, Callback<Reward, int> pay) {
+    owed = Owed{prize, ticket};
     AudioManager::I().PlaySound(MenuSoundIndex::SPIN);
     StartSequence(Turn(segment, std::move(pay)));
 }
 
-Sequence PrizeWheel::Turn(int segment, Callback<Reward> pay) {
+Sequence PrizeWheel::Turn(int segment, Callback<Reward, int> pay) {
     const int offCentre = Random().Range(-kMostOffCentre, kMostOffCentre);
     const int turns = Random().Range(kFewestTurns, kMostTurns + 1);
     const float rest = float(segment * kSegmentAngle - offCentre - turns * kFullTurn);
@@ -67,7 +68,7 @@ Sequence PrizeWheel::Turn(int segment, Callback<Reward> pay) {
     lights->Play("Win");
     co_await Seconds(kPauseBeforePrize);
     swaysFrom = Time().now + kRestSeconds;
-    if (const auto won = std::exchange(owed, {})) pay(won->prize);
+    if (const auto won = std::exchange(owed, {})) pay(won->prize, won->ticket);
 }
 
 void PrizeWheel::Update() {
@@ -82,11 +83,11 @@ void PrizeWheel::Sway() {
         Time().now < swaysFrom ? angle : MoveTowards(angle, SwayAngle(Time().now), kReturnSpeed * Time().delta);
 }
 
-void PrizeWheel::CreditOwed() {
+void PrizeWheel::PayOwed() {
     const auto won = std::exchange(owed, {});
     if (!won) return;
     tween::Kill(*disc);
-    won->prize.Grant(won->source);
+    DataManager::I().PayOff(won->ticket);
 }
 
 }  // namespace vq

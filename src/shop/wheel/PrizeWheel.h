@@ -10,8 +10,8 @@ namespace vq {
 
 class ClipPlayer;
 
-/// A wheel of eight segments that spins to a chosen one, and holds the prize until its owner takes over.
-/// Template: ui/wheel/Wheel.
+/// A wheel of eight segments that spins to a chosen one. The prize was drawn and owed when the spin was paid for; the
+/// wheel holds its ticket until its owner takes over. Template: ui/wheel/Wheel.
 class PrizeWheel : public Component {
 public:
     static constexpr int kSegments = 8;
@@ -20,25 +20,25 @@ public:
     /// The segment under the pointer when the disc stands at this angle.
     static int SegmentAt(float angle);
 
-    /// Turns to `segment`, and after a short pause calls `pay`. Should the wheel be switched off or the game end
-    /// before that, the wheel credits `prize` itself, under the tag `source`.
-    void Spin(int segment, Reward prize, std::string source, Callback<Reward> pay);
+    /// Turns to `segment`, and after a short pause hands `prize` and the ticket that owes it to `pay`. Should the
+    /// wheel be switched off or the game end before that, the wheel pays the ticket off itself.
+    void Spin(int segment, Reward prize, int ticket, Callback<Reward, int> pay);
     bool IsSpinning() const { return owed.has_value(); }
     int SegmentUnderPointer() const;
 
     void Update() override;
-    void OnDisable() override { CreditOwed(); }
-    void OnQuit() override { CreditOwed(); }
+    void OnDisable() override { PayOwed(); }
+    void OnQuit() override { PayOwed(); }
 
 private:
     struct Owed {
         Reward prize;
-        std::string source;
+        int ticket = 0;
     };
 
-    Sequence Turn(int segment, Callback<Reward> pay);
+    Sequence Turn(int segment, Callback<Reward, int> pay);
     void Sway();
-    void CreditOwed();
+    void PayOwed();
 
     Ref<Object> disc;
     Ref<ClipPlayer> lights;   ///< Has the clips "Idle", "Spin" and "Win".
