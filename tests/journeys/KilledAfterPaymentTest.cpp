@@ -23,11 +23,6 @@ const PaidAction kMenus[] = {
      {"pref life 10", ScenarioPart("quiet-menu"), "tap TopUIMenu.OnShowTicket"},
      {"tap PopupLife.OnFree"},
      8},
-    {"CoinsForGems",
-     {R"(pref SAVE_GAME_DATA {"diamond":399})", ScenarioPart("shop"), "tap PopupIAP.toggles[2]"},
-     {"tap TabCoins.OnBuyCoin(0)"},
-     4},
-    {"GemPack", {ScenarioPart("shop")}, {"tap TabGems.btnGemPack2"}, 4},
     {"CoinsForATicket",
      {R"(pref SAVE_GAME_DATA {"ticket_spin":1})", ScenarioPart("shop"), "tap PopupIAP.toggles[2]"},
      {"tap TabCoins.ExchangeTicket"},
@@ -41,6 +36,26 @@ const PaidAction kMenus[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Menus, KilledAfterPaymentTest, testing::ValuesIn(kMenus), NameOfAction());
+
+/// Every pack of the coins and gems pages, with gems enough for the dearest.
+std::vector<PaidAction> CurrencyPacks() {
+    std::vector<PaidAction> packs;
+    for (int pack = 0; pack < 4; ++pack) {
+        packs.push_back({fmt::format("CoinPack{}", pack),
+                         {R"(pref SAVE_GAME_DATA {"diamond":3000})", ScenarioPart("shop"), "tap PopupIAP.toggles[2]"},
+                         {fmt::format("tap TabCoins.OnBuyCoin({})", pack)},
+                         4});
+    }
+    for (int pack = 1; pack <= 5; ++pack) {
+        packs.push_back({fmt::format("GemPack{}", pack),
+                         {ScenarioPart("shop")},
+                         {fmt::format("tap TabGems.btnGemPack{}", pack)},
+                         4});
+    }
+    return packs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, KilledAfterPaymentTest, testing::ValuesIn(CurrencyPacks()), NameOfAction());
 
 }  // namespace
 }  // namespace vq
