@@ -12,6 +12,7 @@
 #include "shell/common/BackKeyRule.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
+#include "shop/cards/CardItem.h"
 #include "shop/cards/CardItem2.h"
 #include "shop/rewards/RewardDialogParams.h"
 #include "shop/wheel/PrizeWheel.h"
@@ -69,7 +70,9 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
     const int segment = DrawSegment(configHero);
     const RewardConfig& slot = configHero[segment];
     const Reward prize{slot.currencyType, slot.amount, slot.idHero};
-    wheel->Spin(segment, prize, prize.Owe(kSource), {this, &PopupFreeSpin::Pay});
+    // Fragments are revealed on a hero card, whose tag they have always been reported under.
+    const bool isCard = prize.kind == CurrencyType::FRAGMENT;
+    wheel->Spin(segment, prize, prize.Owe(isCard ? CardItem::kSource : kSource), {this, &PopupFreeSpin::Pay});
 }
 
 void PopupFreeSpin::Pay(Reward prize, int ticket) {
