@@ -36,6 +36,8 @@ VQ_COMPONENT(YesNoDialog);
 VQ_COMPONENT(ExitGameDialog);
 VQ_COMPONENT(RatingDialog);
 
+constexpr float kLaterBesideRate = -138;
+
 void MessageDialog::describe(Schema<MessageDialog>& schema) {
     schema.Base<BaseDialog>();
     VQ_FIELDS(msg);
@@ -97,7 +99,15 @@ void ExitGameDialog::OnOK() {
 
 void RatingDialog::describe(Schema<RatingDialog>& schema) {
     schema.Base<BaseDialog>();
+    VQ_FIELDS(btnRate, btnLater);
     VQ_HANDLERS(OnYes, OnNo);
+}
+
+void RatingDialog::Setup(std::shared_ptr<DialogParams> params) {
+    BaseDialog::Setup(std::move(params));
+    const bool canRate = HasStorePage();
+    btnRate->SetActive(canRate);
+    btnLater->SetLocalPosition({canRate ? kLaterBesideRate : 0, btnLater->LocalPosition().y});
 }
 
 void RatingDialog::OnYes() {

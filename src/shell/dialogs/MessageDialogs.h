@@ -83,8 +83,14 @@ class RatingDialog : public BaseDialog {
 public:
     static void describe(Schema<RatingDialog>& schema);
 
+    /// Without a store page there is nothing to rate on, so only "later" is offered.
+    void Setup(std::shared_ptr<DialogParams> params) override;
     void OnYes();
     void OnNo();
+
+private:
+    Ref<Object> btnRate;
+    Ref<Object> btnLater;
 };
 
 }  // namespace vq
