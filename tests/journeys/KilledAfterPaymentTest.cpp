@@ -39,14 +39,17 @@ INSTANTIATE_TEST_SUITE_P(Menus, KilledAfterPaymentTest, testing::ValuesIn(kMenus
 
 /// Every pack of the coins and gems pages, with gems enough for the dearest.
 std::vector<PaidAction> CurrencyPacks() {
+    constexpr int kCoinPacks = 4;
+    constexpr int kGemPacks = 5;
     std::vector<PaidAction> packs;
-    for (int pack = 0; pack < 4; ++pack) {
+    packs.reserve(kCoinPacks + kGemPacks);
+    for (int pack = 0; pack < kCoinPacks; ++pack) {
         packs.push_back({fmt::format("CoinPack{}", pack),
                          {R"(pref SAVE_GAME_DATA {"diamond":3000})", ScenarioPart("shop"), "tap PopupIAP.toggles[2]"},
                          {fmt::format("tap TabCoins.OnBuyCoin({})", pack)},
                          4});
     }
-    for (int pack = 1; pack <= 5; ++pack) {
+    for (int pack = 1; pack <= kGemPacks; ++pack) {
         packs.push_back({fmt::format("GemPack{}", pack),
                          {ScenarioPart("shop")},
                          {fmt::format("tap TabGems.btnGemPack{}", pack)},
