@@ -7,12 +7,6 @@
 namespace vq {
 namespace {
 
-class KilledAfterCardsTest : public testing::TestWithParam<PaidAction> {};
-
-TEST_P(KilledAfterCardsTest, KeepsAllOrNothing) {
-    ExpectAllOrNothingWhenKilled(GetParam());
-}
-
 /// The shop's chest page, with so much in the save record.
 std::vector<std::string> ChestPage(const std::string& save) {
     return {"pref SAVE_GAME_DATA " + save, ScenarioPart("shop"), "tap PopupIAP.toggles[3]"};
@@ -91,8 +85,8 @@ const PaidAction kCards[] = {
     {"LuckyCardForAVideo", LuckyPickAfterTheFreeOne(), {"tap text:Best prize"}, 8},
 };
 
-INSTANTIATE_TEST_SUITE_P(Chests, KilledAfterCardsTest, testing::ValuesIn(kChests), NameOfAction());
-INSTANTIATE_TEST_SUITE_P(Cards, KilledAfterCardsTest, testing::ValuesIn(kCards), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Chests, KilledAfterTapTest, testing::ValuesIn(kChests), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Cards, KilledAfterTapTest, testing::ValuesIn(kCards), NameOfAction());
 
 }  // namespace
 }  // namespace vq

@@ -7,12 +7,6 @@
 namespace vq {
 namespace {
 
-class KilledAfterPaymentTest : public testing::TestWithParam<PaidAction> {};
-
-TEST_P(KilledAfterPaymentTest, KeepsAllOrNothing) {
-    ExpectAllOrNothingWhenKilled(GetParam());
-}
-
 const PaidAction kMenus[] = {
     {"EnergyForGems",
      {"pref life 10", R"(pref SAVE_GAME_DATA {"diamond":99})", ScenarioPart("quiet-menu"),
@@ -35,7 +29,7 @@ const PaidAction kMenus[] = {
      8},
 };
 
-INSTANTIATE_TEST_SUITE_P(Menus, KilledAfterPaymentTest, testing::ValuesIn(kMenus), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Menus, KilledAfterTapTest, testing::ValuesIn(kMenus), NameOfAction());
 
 /// Every pack of the coins and gems pages, with gems enough for the dearest.
 std::vector<PaidAction> CurrencyPacks() {
@@ -58,7 +52,7 @@ std::vector<PaidAction> CurrencyPacks() {
     return packs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, KilledAfterPaymentTest, testing::ValuesIn(CurrencyPacks()), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Shop, KilledAfterTapTest, testing::ValuesIn(CurrencyPacks()), NameOfAction());
 
 }  // namespace
 }  // namespace vq

@@ -8,12 +8,6 @@
 namespace vq {
 namespace {
 
-class KilledAfterResultsTest : public testing::TestWithParam<PaidAction> {};
-
-TEST_P(KilledAfterResultsTest, KeepsAllOrNothing) {
-    ExpectAllOrNothingWhenKilled(GetParam());
-}
-
 /// A first win of 1-4, whose popup pays coins, gems and a hero card.
 std::vector<std::string> CampaignFight() {
     return {ScenarioPart("quiet-menu"), "battle 1 4", "until /fight/running == true"};
@@ -68,7 +62,7 @@ const PaidAction kResults[] = {
      4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Results, KilledAfterResultsTest, testing::ValuesIn(kResults), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Results, KilledAfterTapTest, testing::ValuesIn(kResults), NameOfAction());
 
 /// A lost fight, past the first offer ever, which is free.
 std::vector<std::string> Revival(const char* save) {
@@ -92,7 +86,7 @@ const PaidAction kRevivals[] = {
     {"ReviveForAVideo", Revival(R"({"diamond":0})"), {"tap PopupRevive.btnRevive"}, 6},
 };
 
-INSTANTIATE_TEST_SUITE_P(Revivals, KilledAfterResultsTest, testing::ValuesIn(kRevivals), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Revivals, KilledAfterTapTest, testing::ValuesIn(kRevivals), NameOfAction());
 
 /// The pass at its end, bought, with every node's two gifts due.
 std::vector<std::string> FullPass() {
@@ -124,7 +118,7 @@ const PaidAction kPass[] = {
      3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pass, KilledAfterResultsTest, testing::ValuesIn(kPass), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Pass, KilledAfterTapTest, testing::ValuesIn(kPass), NameOfAction());
 
 /// Two missions done by a merge and a split, which the panel then shows with the rest.
 std::vector<std::string> Missions() {
@@ -157,7 +151,7 @@ const PaidAction kMissions[] = {
      4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Missions, KilledAfterResultsTest, testing::ValuesIn(kMissions), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Missions, KilledAfterTapTest, testing::ValuesIn(kMissions), NameOfAction());
 
 /// The page of gifts for videos, each one video short of its gift.
 std::vector<std::string> VideoGifts() {
@@ -191,7 +185,7 @@ const PaidAction kGifts[] = {
     {"KeysForTwentyVideos", VideoGifts(), {"tap AchievementDialog.freeGifts[3]"}, 8},
 };
 
-INSTANTIATE_TEST_SUITE_P(Gifts, KilledAfterResultsTest, testing::ValuesIn(kGifts), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Gifts, KilledAfterTapTest, testing::ValuesIn(kGifts), NameOfAction());
 
 const PaidAction kGrowth[] = {
     {"Converter",
@@ -239,7 +233,7 @@ const PaidAction kGrowth[] = {
      5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Growth, KilledAfterResultsTest, testing::ValuesIn(kGrowth), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Growth, KilledAfterTapTest, testing::ValuesIn(kGrowth), NameOfAction());
 
 }  // namespace
 }  // namespace vq

@@ -8,12 +8,6 @@
 namespace vq {
 namespace {
 
-class KilledAfterSpinsTest : public testing::TestWithParam<PaidAction> {};
-
-TEST_P(KilledAfterSpinsTest, KeepsAllOrNothing) {
-    ExpectAllOrNothingWhenKilled(GetParam());
-}
-
 /// The wheel turns for 5.5 s and pauses for 0.5 s before its prize flies.
 constexpr float kWheelSeconds = 9;
 
@@ -52,7 +46,7 @@ const PaidAction kSpins[] = {
      14},
 };
 
-INSTANTIATE_TEST_SUITE_P(Spins, KilledAfterSpinsTest, testing::ValuesIn(kSpins), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Spins, KilledAfterTapTest, testing::ValuesIn(kSpins), NameOfAction());
 
 /// The pack dialog credits its contents after half a second, and they fly.
 constexpr float kPackSeconds = 4;
@@ -66,7 +60,7 @@ const PaidAction kPacksPage[] = {
      kPackSeconds},
 };
 
-INSTANTIATE_TEST_SUITE_P(PacksPage, KilledAfterSpinsTest, testing::ValuesIn(kPacksPage), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(PacksPage, KilledAfterTapTest, testing::ValuesIn(kPacksPage), NameOfAction());
 
 /// The sale that greets a player on the way into the main menu, with all that the sale draw leaves out set first.
 std::vector<std::string> GreetedBySale(std::vector<std::string> leftOut, const std::string& offer) {
@@ -111,7 +105,7 @@ const PaidAction kOffers[] = {
     Combo(10, 0),
 };
 
-INSTANTIATE_TEST_SUITE_P(Offers, KilledAfterSpinsTest, testing::ValuesIn(kOffers), NameOfAction());
+INSTANTIATE_TEST_SUITE_P(Offers, KilledAfterTapTest, testing::ValuesIn(kOffers), NameOfAction());
 
 /// One booster, bought on the way into a campaign fight.
 struct BoosterPurchase {

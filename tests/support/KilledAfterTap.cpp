@@ -104,4 +104,8 @@ void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
     }
 }
 
+TEST_P(KilledAfterTapTest, KeepsAllOrNothing) {
+    ExpectAllOrNothingWhenKilled(GetParam());
+}
+
 }  // namespace vq

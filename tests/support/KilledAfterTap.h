@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -31,6 +33,9 @@ void ExpectAllOrNothingWhenKilled(const PaidAction& action);
 
 /// The line that plays one of the shared scenario parts, `tests/scenarios/parts/NAME.play`.
 std::string ScenarioPart(std::string_view name);
+
+/// Holds each row to `ExpectAllOrNothingWhenKilled`. Each file of rows instantiates it with its own tables.
+class KilledAfterTapTest : public testing::TestWithParam<PaidAction> {};
 
 /// Names the cases of a table after their actions.
 struct NameOfAction {
