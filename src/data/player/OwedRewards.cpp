@@ -1,6 +1,7 @@
 #include "data/player/OwedRewards.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/Saturating.h"
 #include "data/player/DataManager.h"
@@ -41,9 +42,13 @@ void OwedRewards::SaveOwedRewards() const {
     WriteRecord(owedKey, owed);
 }
 
-OwedItem* OwedRewards::FindOwed(int ticket) {
+const OwedItem* OwedRewards::FindOwed(int ticket) const {
     const auto found = std::ranges::find(owed.items, ticket, &OwedItem::ticket);
     return found == owed.items.end() ? nullptr : &*found;
+}
+
+OwedItem* OwedRewards::FindOwed(int ticket) {
+    return const_cast<OwedItem*>(std::as_const(*this).FindOwed(ticket));
 }
 
 int OwedRewards::Owe(CurrencyType kind, int id, int amount, std::string_view source) {
@@ -62,8 +67,8 @@ void OwedRewards::OweMore(int ticket, int more) {
 }
 
 int OwedRewards::Owing(int ticket) const {
-    const auto found = std::ranges::find(owed.items, ticket, &OwedItem::ticket);
-    return found == owed.items.end() ? 0 : found->amount;
+    const OwedItem* item = FindOwed(ticket);
+    return item ? item->amount : 0;
 }
 
 int OwedRewards::OwingOf(CurrencyType kind) const {

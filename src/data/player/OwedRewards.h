@@ -55,6 +55,7 @@ public:
 
 private:
     void SaveOwedRewards() const;
+    const OwedItem* FindOwed(int ticket) const;
     OwedItem* FindOwed(int ticket);
 
     OwedData owed;
