@@ -8,7 +8,7 @@ using enum CurrencyType;
 class OwedRewardsTest : public DataTest {};
 
 TEST_F(OwedRewardsTest, ATicketPaysWhatItOwesOnceHoweverItIsPaid) {
-    const int ticket = Data().Owe(ZENIE, 0, 123, "test");
+    const auto ticket = Data().Owe(ZENIE, 0, 123, "test");
     EXPECT_EQ(Data().zeni(), 0);
     EXPECT_EQ(Data().Owing(ticket), 123);
     for (int piece = 0; piece < 9; ++piece) EXPECT_EQ(Data().PayOff(ticket, 12), 12);
@@ -25,21 +25,21 @@ TEST_F(OwedRewardsTest, ATicketPaysWhatItOwesOnceHoweverItIsPaid) {
 }
 
 TEST_F(OwedRewardsTest, APieceNeverPaysMoreThanIsLeft) {
-    const int ticket = Data().Owe(GEM, 0, 7, "test");
+    const auto ticket = Data().Owe(GEM, 0, 7, "test");
     EXPECT_EQ(Data().PayOff(ticket, 5), 5);
     EXPECT_EQ(Data().PayOff(ticket, 5), 2);
     EXPECT_EQ(Data().diamond(), 7);
 }
 
 TEST_F(OwedRewardsTest, NothingOrLessIsNotOwed) {
-    EXPECT_EQ(Data().Owe(ZENIE, 0, 0, "test"), OwedRewards::kNoTicket);
-    EXPECT_EQ(Data().Owe(ZENIE, 0, -5, "test"), OwedRewards::kNoTicket);
-    EXPECT_EQ(Data().PayOff(OwedRewards::kNoTicket, 10), 0);
+    EXPECT_EQ(Data().Owe(ZENIE, 0, 0, "test"), OwedNumber::None);
+    EXPECT_EQ(Data().Owe(ZENIE, 0, -5, "test"), OwedNumber::None);
+    EXPECT_EQ(Data().PayOff(OwedNumber::None, 10), 0);
     EXPECT_EQ(Data().zeni(), 0);
 }
 
 TEST_F(OwedRewardsTest, ABonusRaisesAnOpenTicket) {
-    const int ticket = Data().Owe(ZENIE, 0, 100, "test");
+    const auto ticket = Data().Owe(ZENIE, 0, 100, "test");
     Data().PayOff(ticket, 40);
     Data().OweMore(ticket, 100);
     EXPECT_EQ(Data().Owing(ticket), 160);
@@ -48,7 +48,7 @@ TEST_F(OwedRewardsTest, ABonusRaisesAnOpenTicket) {
 }
 
 TEST_F(OwedRewardsTest, WhatAKillLeftOwedIsPaidOnceWithItsOwnSource) {
-    const int coins = Data().Owe(ZENIE, 0, 1500, "PopupWin");
+    const auto coins = Data().Owe(ZENIE, 0, 1500, "PopupWin");
     Data().PayOff(coins, 150);
     Data().Owe(FRAGMENT, 4, 3, "PopupShowReward");
     Data().Owe(STONE, 6, 2, "PopupShowReward");

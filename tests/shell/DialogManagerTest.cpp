@@ -3,8 +3,8 @@
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Localization.h"
+#include "shell/common/Owed.h"
 #include "shell/common/Prompts.h"
-#include "shell/common/Reward.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/MessageDialogs.h"
 #include "shell/language/PopupLanguage.h"
@@ -149,7 +149,7 @@ TEST_F(DialogManagerTest, AClaimIsCreditedPieceByPiece) {
             shares.push_back(DataManager::I().zeni() - held);
             held = DataManager::I().zeni();
         };
-        DialogManager::I().OnClaimCoin(value, "test", {}, {100, 100}, {&host, note}, {&host, [&] { ++endings; }});
+        Reward::Coins(value).Owe("test").PayOffFrom({}, {&host, note}, {&host, [&] { ++endings; }});
         Run(2);
         EXPECT_EQ(shares, expected);
         EXPECT_EQ(endings, value > 0);
@@ -158,8 +158,8 @@ TEST_F(DialogManagerTest, AClaimIsCreditedPieceByPiece) {
 
 TEST_F(DialogManagerTest, AQuitCreditsWhatIsInFlightAndWhatClosingDialogsStillPay) {
     const int before = DataManager::I().diamond();
-    Show(kA).onClose.Set(&host, [] { Reward::Gems(20).GrantFrom({}, "test"); });
-    Reward::Gems(123).GrantFrom({}, "test");
+    Show(kA).onClose.Set(&host, [] { Reward::Gems(20).Owe("test").PayOffFrom({}); });
+    Reward::Gems(123).Owe("test").PayOffFrom({});
     ASSERT_TRUE(RunUntil([&] { return DataManager::I().diamond() > before; }));
     host.Quit();
     EXPECT_EQ(DataManager::I().diamond(), before + 143);
@@ -178,7 +178,7 @@ TEST_F(DialogManagerTest, EveryKindOfRewardReachesItsHolding) {
     };
     for (const auto& [reward, holding] : cases) {
         const int before = holding();
-        reward.GrantFrom({}, "test");
+        reward.Owe("test").PayOffFrom({});
         Run(2);
         EXPECT_EQ(holding() - before, reward.amount) << reward.Name();
         EXPECT_TRUE(reward.Icon().Find()) << reward.Name();

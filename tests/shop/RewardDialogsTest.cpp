@@ -25,6 +25,7 @@ protected:
     static PopupShowReward& OpenThreeCards() {
         const auto bundle = std::make_shared<RewardParams>();
         bundle->listData = {{1, 5}, {2, 5}, {3, 5}};
+        bundle->Deal();
         return dynamic_cast<PopupShowReward&>(*DialogManager::Show(DialogIndex::PopupShowReward, bundle));
     }
 
@@ -96,8 +97,8 @@ TEST_F(RewardDialogs, EveryCardIsGrantedOnceWheneverThePopupIsLeft) {
 }
 
 TEST_F(RewardDialogs, APackThatIsReplacedWithinItsDelayIsCreditedOnce) {
-    ShowPack(BuyPackDialogParams::OnGetValue("Test", 7, 0));
-    ShowPack(BuyPackDialogParams::OnGetValue("Test", 100, 0));
+    ShowPack(BuyPackDialogParams::OnGetValue("Test", 7, 0).Owe());
+    ShowPack(BuyPackDialogParams::OnGetValue("Test", 100, 0).Owe());
     CoverAndUncover();
     Idle();
     EXPECT_EQ(Player().diamond(), 107);

@@ -12,12 +12,13 @@ namespace vq {
 
 bool OwedData::IsSound() const {
     return std::ranges::all_of(items, [&](const OwedItem& item) {
-        return item.ticket > 0 && item.ticket <= lastTicket && item.amount > 0 && item.id >= 0 &&
+        const int number = static_cast<int>(item.number);
+        return number > 0 && number <= lastNumber && item.amount > 0 && item.id >= 0 &&
                item.kind >= CurrencyType::ZENIE && item.kind <= CurrencyType::ENERGY;
     });
 }
 
-void Credit(CurrencyType kind, int id, int amount, std::string_view location) {
+void Grant(CurrencyType kind, int id, int amount, std::string_view location) {
     DataManager& player = DataManager::I();
     switch (kind) {
         case CurrencyType::ZENIE: return player.AddZeni(amount, location);
@@ -42,32 +43,32 @@ void OwedRewards::SaveOwedRewards() const {
     WriteRecord(owedKey, owed);
 }
 
-const OwedItem* OwedRewards::FindOwed(int ticket) const {
-    const auto found = std::ranges::find(owed.items, ticket, &OwedItem::ticket);
+const OwedItem* OwedRewards::FindOwed(OwedNumber number) const {
+    const auto found = std::ranges::find(owed.items, number, &OwedItem::number);
     return found == owed.items.end() ? nullptr : &*found;
 }
 
-OwedItem* OwedRewards::FindOwed(int ticket) {
-    return const_cast<OwedItem*>(std::as_const(*this).FindOwed(ticket));
+OwedItem* OwedRewards::FindOwed(OwedNumber number) {
+    return const_cast<OwedItem*>(std::as_const(*this).FindOwed(number));
 }
 
-int OwedRewards::Owe(CurrencyType kind, int id, int amount, std::string_view source) {
-    if (amount <= 0) return kNoTicket;
-    const int ticket = ++owed.lastTicket;
-    owed.items.push_back({ticket, kind, id, amount, std::string(source)});
+OwedNumber OwedRewards::Owe(CurrencyType kind, int id, int amount, std::string_view source) {
+    if (amount <= 0) return OwedNumber::None;
+    const auto number = static_cast<OwedNumber>(++owed.lastNumber);
+    owed.items.push_back({number, kind, id, amount, std::string(source)});
     SaveOwedRewards();
-    return ticket;
+    return number;
 }
 
-void OwedRewards::OweMore(int ticket, int more) {
-    OwedItem* item = FindOwed(ticket);
+void OwedRewards::OweMore(OwedNumber number, int more) {
+    OwedItem* item = FindOwed(number);
     if (!item || more <= 0) return;
     item->amount = SaturatingAdd(item->amount, more);
     SaveOwedRewards();
 }
 
-int OwedRewards::Owing(int ticket) const {
-    const OwedItem* item = FindOwed(ticket);
+int OwedRewards::Owing(OwedNumber number) const {
+    const OwedItem* item = FindOwed(number);
     return item ? item->amount : 0;
 }
 
@@ -79,24 +80,24 @@ int OwedRewards::OwingOf(CurrencyType kind) const {
     return total;
 }
 
-int OwedRewards::PayOff(int ticket, int share) {
-    OwedItem* item = FindOwed(ticket);
+int OwedRewards::PayOff(OwedNumber number, int share) {
+    OwedItem* item = FindOwed(number);
     if (!item || share <= 0) return 0;
-    const OwedItem paid{ticket, item->kind, item->id, std::min(share, item->amount), item->source};
+    const OwedItem paid{number, item->kind, item->id, std::min(share, item->amount), item->source};
     item->amount -= paid.amount;
-    if (item->amount == 0) std::erase_if(owed.items, [&](const OwedItem& other) { return other.ticket == ticket; });
+    if (item->amount == 0) std::erase_if(owed.items, [&](const OwedItem& other) { return other.number == number; });
     // Stored before the credit, which may raise events whose listeners owe more.
     SaveOwedRewards();
-    Credit(paid.kind, paid.id, paid.amount, paid.source);
+    Grant(paid.kind, paid.id, paid.amount, paid.source);
     return paid.amount;
 }
 
-void OwedRewards::PayOff(int ticket) {
-    PayOff(ticket, Owing(ticket));
+void OwedRewards::PayOff(OwedNumber number) {
+    PayOff(number, Owing(number));
 }
 
 void OwedRewards::PayAllOwed() {
-    while (!owed.items.empty()) PayOff(owed.items.front().ticket);
+    while (!owed.items.empty()) PayOff(owed.items.front().number);
 }
 
 }  // namespace vq

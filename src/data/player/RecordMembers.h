@@ -101,7 +101,8 @@ void Members(BattlePassData& pass, auto&& member) {
 }
 
 void Members(OwedItem& item, auto&& member) {
-    member("ticket", item.ticket);
+    // Stored under their first names, which records on players' machines still carry.
+    member("ticket", item.number);
     member("kind", item.kind);
     member("id", item.id);
     member("amount", item.amount);
@@ -109,7 +110,7 @@ void Members(OwedItem& item, auto&& member) {
 }
 
 void Members(OwedData& owed, auto&& member) {
-    member("lastTicket", owed.lastTicket);
+    member("lastTicket", owed.lastNumber);
     member("items", owed.items);
 }
 

@@ -29,7 +29,11 @@ void PopupShowCardHero::describe(Schema<PopupShowCardHero>& schema) {
 void PopupShowCardHero::Setup(std::shared_ptr<DialogParams> params) {
     if (auto card = ParamsAs<PopupShowCardHeroParams>(params)) _params = std::move(card);
     // With no card to turn, nothing would ever let the player out.
-    if (!_params) DialogManager::Hide(this);
+    if (_params) {
+        Hold(_params->fragments);
+    } else {
+        DialogManager::Hide(this);
+    }
     hasBegun = false;
 }
 
@@ -41,7 +45,7 @@ void PopupShowCardHero::WalkIn() {
     SetActive(btnVideoX2, false);
     btnVideoX2->interactable = true;
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
-    cardItem->OnShow(CardItem::ItemType::HERO, _params->ID, _params->value, _params->ticket);
+    cardItem->OnShow(_params->fragments);
     cardItem->OnShowComplete.SubscribeOnce(this, &PopupShowCardHero::ItemComplete);
 }
 
@@ -71,7 +75,7 @@ void PopupShowCardHero::OnX2() {
 }
 
 void PopupShowCardHero::OnVideoClosed(bool isRewarded) {
-    if (isRewarded) cardItem->OnShowHeroProfile2(_params->ID, _params->value);
+    if (isRewarded) cardItem->OnShowHeroProfile2(_params->ID(), _params->value());
     btnVideoX2->interactable = !isRewarded;
     SetClosable(true);
     SetActive(objTaptap, true);

@@ -8,7 +8,8 @@ class Button;
 class CardItem;
 struct PopupShowCardHeroParams;
 
-/// Turns over one card of hero fragments, and may offer to double them for a video. The card does the granting.
+/// Turns over one card of hero fragments, and may offer to double them for a video. The card pays them off as it
+/// turns; the dialog holds them until then.
 class PopupShowCardHero : public BaseDialog {
 public:
     static void describe(Schema<PopupShowCardHero>& schema);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "shell/common/Owed.h"
 #include "shell/dialogs/DialogIndex.h"
 
 namespace vq {
 
+/// A hero card to turn over: fragments that the step which earned them has owed, which the card pays off as it turns.
 struct PopupShowCardHeroParams : DialogParams {
-    explicit PopupShowCardHeroParams(int ID = 0, int value = 0, bool isX2 = false) : ID(ID), value(value), isX2(isX2) {}
+    explicit PopupShowCardHeroParams(Owed fragments, bool isX2 = false) : fragments(std::move(fragments)), isX2(isX2) {}
 
-    int ID;     ///< The hero.
-    int value;  ///< Fragments.
+    int ID() const { return fragments.Content().id; }         ///< The hero.
+    int value() const { return fragments.Content().amount; }  ///< Fragments.
+
+    Owed fragments;
     bool isX2;  ///< Offers to double them for a video.
-    /// When they were owed already by the step that earned them: the card pays this ticket off as it turns.
-    int ticket = 0;
 };
 
 }  // namespace vq

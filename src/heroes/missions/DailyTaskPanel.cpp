@@ -59,11 +59,7 @@ void DailyTaskPanel::OnEnable() {
 void DailyTaskPanel::OnDisable() {
     Shared<Localization>().onLanguageChanged.Unsubscribe(this);
     DataManager::I().OnDailyQuestUpdate.Unsubscribe(this);
-    OnQuit();
-}
-
-void DailyTaskPanel::OnQuit() {
-    for (const int ticket : std::exchange(medalsInFlight, {})) DataManager::I().PayOff(ticket);
+    medalsInFlight.PayAll();
 }
 
 void DailyTaskPanel::Update() {
@@ -185,15 +181,13 @@ void DailyTaskPanel::SendMedals(Vec2 from, int medals) {
              }});
     }
     // Owed with the claim, so that a kill while they fly keeps them.
-    medalsInFlight.push_back(DataManager::I().Owe(CurrencyType::MISSION_MEDAL, 0, medals, kSource));
+    medalsInFlight.Hold(Reward{CurrencyType::MISSION_MEDAL, medals}.Owe(kSource));
     fly(from, kFlightDelay, {this, &DailyTaskPanel::OnMedalsLanded});
 }
 
 void DailyTaskPanel::OnMedalsLanded() {
-    if (medalsInFlight.empty()) return;
-    const int ticket = medalsInFlight.front();
-    medalsInFlight.pop_front();
-    DataManager::I().PayOff(ticket);
+    if (medalsInFlight.IsEmpty()) return;
+    medalsInFlight.TakeFirst().PayOff();
     if (medalClips->IsLive()) medalClips->Play("Count");
     OnShowProgressToday();
     SendToCurrentScreen("CheckBattlePass");

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
-
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Prefab.h"
+#include "shell/common/Owed.h"
 
 namespace vq {
 
@@ -35,7 +34,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnQuit() override;
     void Update() override;
 
 private:
@@ -65,7 +63,7 @@ private:
     float hidePosX = 1500;
     float showTime = 0.3f;
 
-    std::deque<int> medalsInFlight;  ///< The owed tickets of each claim's medals, oldest first.
+    OwedHold medalsInFlight;  ///< Each claim's medals, oldest first.
 };
 
 }  // namespace vq

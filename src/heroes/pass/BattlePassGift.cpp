@@ -12,6 +12,7 @@ namespace {
 void OpenChest(void (RewardParams::*draw)()) {
     const auto cards = std::make_shared<RewardParams>();
     std::invoke(draw, *cards);
+    cards->Deal();
     DialogManager::Show(DialogIndex::PopupShowReward, cards);
 }
 
@@ -25,16 +26,16 @@ void BattlePassGiftNode::describe(Schema<BattlePassGiftNode>& schema) {
     VQ_FIELDS(passGift, freeGift);
 }
 
-void BattlePassGift::Grant(Vec2 point) const {
-    const auto credit = [&](CurrencyType kind) { Reward{kind, value}.GrantFrom(point, kSource); };
+void BattlePassGift::Give(Vec2 point) const {
+    const auto fly = [&](CurrencyType kind) { Reward{kind, value}.Owe(kSource).PayOffFrom(point); };
     const GameManager& game = GameManager::I();
     using enum EBattlePassGift;
     switch (gift) {
-        case COIN: return credit(CurrencyType::ZENIE);
-        case GEM: return credit(CurrencyType::GEM);
-        case TICKET: return credit(CurrencyType::TICKET_SPIN);
-        case COMMON_KEY: return credit(CurrencyType::KEY_COMMON);
-        case EPIC_KEY: return credit(CurrencyType::KEY_EPIC);
+        case COIN: return fly(CurrencyType::ZENIE);
+        case GEM: return fly(CurrencyType::GEM);
+        case TICKET: return fly(CurrencyType::TICKET_SPIN);
+        case COMMON_KEY: return fly(CurrencyType::KEY_COMMON);
+        case EPIC_KEY: return fly(CurrencyType::KEY_EPIC);
         case COMMON_CHEST: return OpenChest(&RewardParams::OnGecCommonData);
         case EPIC_CHEST: return OpenChest(&RewardParams::OnGetEpicData);
         case STONE: ShowReward(StoneDialogParams(step < 0 ? game.RandomStoneCommon() : step, value, kSource)); return;

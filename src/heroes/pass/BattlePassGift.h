@@ -12,8 +12,9 @@ struct BattlePassGift {
 
     static void describe(Schema<BattlePassGift>& schema);
 
-    /// Currencies fly from `point`; chests, stones and fragments open their own dialog.
-    void Grant(Vec2 point) const;
+    /// Owes the gift, in the step of the claim: currencies fly from `point`; chests, stones and fragments open their
+    /// own dialog.
+    void Give(Vec2 point) const;
 
     EBattlePassGift gift = EBattlePassGift::COIN;
     int value = 1;

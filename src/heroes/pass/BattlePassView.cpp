@@ -147,7 +147,7 @@ void BattlePassView::OnClaimGift(int id, bool isPass) {
         DataManager::I().ClaimBattleFree(id);
     }
     ShowBattlePassNode(id);
-    giftNodes.at(id).On(isPass).Grant(battlePassNodes[id]->Celebrate(isPass));
+    giftNodes.at(id).On(isPass).Give(battlePassNodes[id]->Celebrate(isPass));
 }
 
 void BattlePassView::OnBuyPass() {

@@ -23,7 +23,6 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
-#include "shop/cards/CardItem.h"
 
 namespace vq {
 
@@ -65,10 +64,11 @@ void PopupWin::Earn() {
     isFirstWin = !DataManager::I().GetCompletedLevel(won.level, dif, won.map);
     const int wins = ++Shared<WinsSinceVideo>().countWin;
     prize = isTutorial ? WinPrize::OfTutorial() : WinPrize::Of(won, isFirstWin, wins);
-    coinTicket = Reward::Coins(prize.coins).Owe(kSource);
-    gemTicket = Reward::Gems(prize.gems).Owe(kSource);
+    coins = Reward::Coins(prize.coins).Owe(kSource);
+    gems = Reward::Gems(prize.gems).Owe(kSource);
     // Under the tag that the card's reveal has always reported them with.
-    cardTicket = prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(CardItem::kSource) : 0;
+    card = prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(kCardSource) : Owed{};
+    held.Hold({coins, gems, card});
 }
 
 void PopupWin::Show() {
@@ -86,7 +86,7 @@ void PopupWin::Show() {
 
     ShowStars();
     ShowReward();
-    Reward::Gems(prize.gems).PayFrom(gemTicket, imgGem->Position());
+    gems.PayOffFrom(imgGem->Position());
     anim->Play("Reward");
 }
 
@@ -142,7 +142,7 @@ void PopupWin::OnX2() {
 void PopupWin::Multiply() {
     if (hasChosen) return;
     // Owed in the step that the video pays; a kill before it leaves the refusal's coins.
-    DataManager::I().OweMore(coinTicket, prize.MultipliedCoins() - prize.coins);
+    coins.OweMore(prize.MultipliedCoins() - prize.coins);
     prize.coins = prize.MultipliedCoins();
     txtCoinReward->SetText(ToText(prize.coins));
     Shared<WinsSinceVideo>().countWin = 0;
@@ -156,7 +156,7 @@ void PopupWin::OnNoThank() {
 Sequence PopupWin::CheckFreeCard() {
     btnX2->interactable = false;
     btnNoThank->interactable = false;
-    Reward::Coins(prize.coins).PayFrom(coinTicket, imgCoin->Position());
+    coins.PayOffFrom(imgCoin->Position());
     co_await Seconds(kCoinFlightSeconds);
     if (prize.HasCard()) {
         RevealCard();
@@ -168,13 +168,11 @@ Sequence PopupWin::CheckFreeCard() {
 
 void PopupWin::RevealCard() {
     const auto goOn = [this] {
-        DataManager::I().PayOff(cardTicket);
         objHeroReward->Show(Reward::Fragments(prize.hero, prize.fragments));
         if (IsLive()) anim->Play("ShowStarReward");
     };
-    auto card = std::make_shared<PopupShowCardHeroParams>(prize.hero, prize.fragments);
-    card->ticket = cardTicket;
-    BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card);
+    BaseDialog* reveal =
+        DialogManager::Show(DialogIndex::PopupShowCardHero, std::make_shared<PopupShowCardHeroParams>(card));
     if (!reveal) return goOn();
     reveal->onClose.Clear();
     reveal->onClose.SubscribeOnce(this, goOn);
@@ -201,7 +199,6 @@ Sequence PopupWin::IEUpStarReward() {
 
 void PopupWin::Claim() {
     if (!std::exchange(isShown, false)) return;
-    PayOffPrize();
     DataManager& data = DataManager::I();
     if (!isTutorial && GameManager::I().GetTotalLevel() > 0) {
         for (int star = 0; star < kStarsPerLevel; ++star) {
@@ -210,11 +207,6 @@ void PopupWin::Claim() {
         data.SetCompletedLevel(won.level, dif, won.map);
     }
     data.ClearCacheLevelWin();
-}
-
-void PopupWin::PayOffPrize() const {
-    DataManager& data = DataManager::I();
-    for (const int ticket : {coinTicket, gemTicket, cardTicket}) data.PayOff(ticket);
 }
 
 }  // namespace vq

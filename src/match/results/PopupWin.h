@@ -39,7 +39,10 @@ public:
     void OnNext();
     void OnUpgrade();
 
-    void OnDisable() override { Claim(); }
+    void OnDisable() override {
+        ResultPopup::OnDisable();
+        Claim();
+    }
 
 private:
     void AdvanceCampaign();
@@ -52,9 +55,8 @@ private:
     Sequence IEUpStarReward();
     void StartGuides();
     void AskOrOffer();
+    /// Commits the win.
     void Claim();
-    /// Pays off whatever the prize still owes.
-    void PayOffPrize() const;
 
     Ref<ClipPlayer> anim;  ///< Has the clips "Reward", "ShowStarReward" and "End".
     Ref<Text> txtLevel;
@@ -78,7 +80,7 @@ private:
     int dif = 0;
     std::array<bool, kStarsPerLevel> isStars{};
     WinPrize prize;
-    int coinTicket = 0, gemTicket = 0, cardTicket = 0;
+    Owed coins, gems, card;
     bool isEarned = false;
     bool isTutorial = false;
     bool isFirstWin = false;

@@ -36,30 +36,30 @@ void PopupWin3vs3::Show() {
     FirebaseAnalyticsManager::I().winrate_3v3(ToText(map), "win", "");
     Open(MenuSoundIndex::POPUP_WIN);
     if (data.GetCompletedMap3vs3(map, match.dif())) {
-        Pay(*objGem, Reward::Gems(match.GetGem3vs3Reward(map)));
+        Give(*objGem, Reward::Gems(match.GetGem3vs3Reward(map)));
     } else {
         data.SetCompletedMap3vs3(map, match.dif());
-        Pay(*objTicket, {CurrencyType::TICKET_SPIN, match.GetTicket3vs3Reward(map)});
+        Give(*objTicket, {CurrencyType::TICKET_SPIN, match.GetTicket3vs3Reward(map)});
     }
     _coin = kCoinsPerMap * (map + 1);
     txtGetCoin->SetText(ToText(_coin));
     offerNoThanks = After(kNoThanksDelay, [this] { objNothank->SetActive(true); });
 }
 
-void PopupWin3vs3::Pay(RewardCard& card, const Reward& reward) {
+void PopupWin3vs3::Give(RewardCard& card, const Reward& reward) {
     if (reward.amount <= 0) return;
     card.Show(reward);
     objEmpty->SetActive(false);
     // Owed in this step, the one that knows the win or the video's reward; the flight only pays it off.
-    const int ticket = reward.Owe("PopupWin3vs3");
-    After(kClaimDelay,
-          [from = Ref<Object>(&card.object()), reward, ticket] { reward.PayFrom(ticket, from->Position()); });
+    const Owed won = reward.Owe("PopupWin3vs3");
+    held.Hold(won);
+    After(kClaimDelay, [from = Ref<Object>(&card.object()), won] { won.PayOffFrom(from->Position()); });
 }
 
 void PopupWin3vs3::OnGetCoin() {
     const auto whenClosed = [this](bool isRewarded) {
         if (!isRewarded) return;
-        Pay(*objCoin, Reward::Coins(std::exchange(_coin, 0)));
+        Give(*objCoin, Reward::Coins(std::exchange(_coin, 0)));
         OnNothank();
     };
     AdsManager::I().ShowRewardBasedVideo("X2_Win_3vs3", {this, whenClosed});

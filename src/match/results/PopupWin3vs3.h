@@ -21,8 +21,8 @@ public:
     void OnReplay() { OfferReplay3vs3(); }
 
 private:
-    /// Shows a reward on its card, and lets it fly from there a moment later.
-    void Pay(RewardCard& card, const Reward& reward);
+    /// Owes a reward, shows it on its card, and lets it fly from there a moment later.
+    void Give(RewardCard& card, const Reward& reward);
 
     Ref<RewardCard> objTicket, objGem, objCoin;
     Ref<Object> objEmpty;  ///< Stands in until there is a reward.

@@ -39,7 +39,7 @@ void PopupWinTournament::Show() {
 void PopupWinTournament::PayRound() {
     const int roundWon = DataManager::I().tournamentData.roundCurrent - 1;
     const int coins = kRoundCoins[std::clamp(roundWon, 0, Count(kRoundCoins) - 1)];
-    Reward::Coins(coins).GrantFrom(imgCoin->Position(), "PopupWin_Tournament");
+    Reward::Coins(coins).Owe("PopupWin_Tournament").PayOffFrom(imgCoin->Position());
     coinReward += coins;
     txtCoinReward->SetText(ToText(coinReward));
 }

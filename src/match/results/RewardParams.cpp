@@ -59,23 +59,12 @@ void RewardParams::OnGetEpicData2() {
     listData = DrawCards(StarBundle(DataManager::I().MapCurrent()));
 }
 
-void RewardParams::Owe() {
-    while (tickets.size() < listData.size())
-        tickets.push_back(listData[tickets.size()].Content().Owe(CardData::kSource));
+void RewardParams::Deal() {
+    for (const CardData& card : std::exchange(listData, {})) Deal(card);
 }
 
-void RewardParams::OweCard(const CardData& card) {
-    Owe();
-    listData.push_back(card);
-    Owe();
-}
-
-int RewardParams::TicketOf(int card) const {
-    return InRange(card, tickets) ? tickets[card] : OwedRewards::kNoTicket;
-}
-
-void RewardParams::PayAll() const {
-    for (const int ticket : tickets) DataManager::I().PayOff(ticket);
+void RewardParams::Deal(const CardData& card) {
+    cards.push_back(card.Content().Owe(kCardSource));
 }
 
 }  // namespace vq

@@ -76,14 +76,11 @@ void StarRewardBar::OpenBundle(Ref<Object> chest) {
     // The bar is emptied in the step that its cards are owed, so that a kill leaves either the full bar or the cards.
     const auto bundle = std::make_shared<RewardParams>();
     bundle->OnGetEpicData2();
-    bundle->Owe();
+    bundle->Deal();
     DataManager::I().SetStarReward(0);
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, bundle);
-    if (!reveal) {
-        bundle->PayAll();
-        return chest->Destroy();
-    }
+    if (!reveal) return chest->Destroy();
     chest->SetActive(false);
     reveal->onClose.SubscribeOnce(chest.Get(), [chest] { chest->Destroy(); });
 }

@@ -164,7 +164,7 @@ void TounamentView::PayPrize(int factor) {
     for (int i = 0; i < Count(prizes); ++i) {
         const Reward prize = prizes[i].Times(factor);
         prizeCards.at(i)->Show(prize);
-        prize.GrantFrom(prizeCards[i]->object().Position(), kSource);
+        prize.Owe(kSource).PayOffFrom(prizeCards[i]->object().Position());
     }
 }
 

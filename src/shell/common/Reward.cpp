@@ -5,7 +5,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Localization.h"
-#include "shell/dialogs/DialogManager.h"
+#include "shell/common/Owed.h"
 
 namespace vq {
 namespace {
@@ -56,19 +56,12 @@ Reward Reward::From(const GiftItem& gift) {
 }
 
 void Reward::Grant(const std::string& source) const {
-    Credit(kind, id, amount, source);
+    vq::Grant(kind, id, amount, source);
 }
 
-int Reward::Owe(const std::string& source) const {
-    return DataManager::I().Owe(kind, id, amount, source);
-}
-
-void Reward::GrantFrom(Vec2 point, const std::string& source) const {
-    PayFrom(Owe(source), point);
-}
-
-void Reward::PayFrom(int ticket, Vec2 point, Action oneDone, Action allDone) const {
-    DialogManager::I().FlyOwed(kind, ticket, point, std::move(oneDone), std::move(allDone));
+Owed Reward::Owe(const std::string& source) const {
+    const OwedNumber number = kind == ADS ? OwedNumber::None : DataManager::I().Owe(kind, id, amount, source);
+    return {*this, number, source};
 }
 
 Reward Reward::Times(int factor) const {

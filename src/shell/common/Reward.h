@@ -10,6 +10,7 @@
 namespace vq {
 
 struct GiftItem;
+class Owed;
 template <class T>
 class Schema;
 
@@ -32,15 +33,11 @@ struct Reward {
 
     static Reward Energy(int amount) { return {CurrencyType::ENERGY, amount}; }
 
-    /// Credits it at once. `source` is the tag that analytics reports it under.
+    /// Credits it at once, where nothing shows it landing. `source` is the tag that analytics reports it under.
     void Grant(const std::string& source) const;
-    /// Stores it as owed, in this step, and answers the ticket that whatever shows it pays off (`OwedRewards`).
-    int Owe(const std::string& source) const;
-    /// Owes it, and then coins, gems, spin tickets and energy fly from a canvas point to their counter and are paid
-    /// there; the rest is paid at once.
-    void GrantFrom(Vec2 point, const std::string& source) const;
-    /// Pays an owed ticket of this kind off the same way.
-    void PayFrom(int ticket, Vec2 point, Action oneDone = {}, Action allDone = {}) const;
+    /// Stores it as owed, in the step in which the player pays or earns, and answers the value that is handed on to
+    /// whatever shows it (Owed.h). The end of advertisements, which the purchase marks by itself, owes nothing.
+    Owed Owe(const std::string& source) const;
 
     Reward Times(int factor) const;
     Sprite Icon() const;

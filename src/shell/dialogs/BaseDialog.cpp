@@ -40,6 +40,7 @@ void BaseDialog::OnEnable() {
 }
 
 void BaseDialog::OnDisable() {
+    PayHeld();
     DialogManager& host = DialogManager::I();
     host.Unstack(*this);
     onClose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Params.h"
+#include "shell/common/Owed.h"
 #include "shell/dialogs/DialogIndex.h"
 #include "shell/language/LocalizeMono.h"
 
@@ -9,6 +10,9 @@ namespace vq {
 class ClipPlayer;
 
 /// The base of every stacked dialog. An override of `Awake`, `OnEnable` or `OnDisable` must call this one's.
+///
+/// A dialog that shows owed goods holds them while they are on show; as it closes, and before it is shown anew, it
+/// pays whatever its landings have not, so no dialog pays on its own account.
 class BaseDialog : public LocalizedPanel {
 public:
     static void describe(Schema<BaseDialog>& schema);
@@ -25,6 +29,12 @@ public:
     /// For a close button: a click, and then `DialogManager::Hide`.
     void Close();
 
+    /// Goods that this showing shows, to be paid as it closes unless they have landed by then.
+    void Hold(const Owed& goods) { held.Hold(goods); }
+    void Hold(const std::vector<Owed>& goods) { held.Hold(goods); }
+    /// Pays all that it still holds.
+    void PayHeld() { held.PayAll(); }
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +48,9 @@ public:
 protected:
     Ref<Object> contentRect;
     Ref<ClipPlayer> anim;
+
+private:
+    OwedHold held;
 };
 
 }  // namespace vq

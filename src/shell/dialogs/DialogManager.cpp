@@ -23,6 +23,8 @@ BaseDialog* DialogManager::Show(DialogIndex dialogID, std::shared_ptr<DialogPara
         return nullptr;
     }
     dialog->dialogID = dialogID;
+    // A dialog that is shown again while it still shows goods pays them before it shows others.
+    dialog->PayHeld();
     const Ref<BaseDialog> outer = std::exchange(host.settingUp, dialog);
     Guarded([&] { dialog->Setup(std::move(params)); });
     host.settingUp = outer;

@@ -2,12 +2,14 @@
 
 #include "data/Enums.h"
 #include "data/SingletonMono.h"
+#include "data/player/OwedRewards.h"
 #include "platform/scene/Prefab.h"
 #include "shell/dialogs/BaseDialog.h"
 
 namespace vq {
 
 struct GiftItem;
+class Owed;
 class PopupLanguage;
 class PopupWinTournament;
 class ToolTip;
@@ -42,16 +44,11 @@ public:
     bool IsCloseToolTip();
     void ShowPopupWinTournament();
 
-    /// Each stores the value as owed at once; then up to ten icons fly between two canvas points, and each pays off
-    /// its share as it lands.
-    void OnClaimCoin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone = {}, Action allDone = {});
-    void OnClaimDiamond(int value, std::string location, Vec2 from, Vec2 to, Action oneDone = {}, Action allDone = {});
-    void OnClaimTicketSpin(int value, std::string location, Vec2 from, Vec2 to, Action oneDone = {},
-                           Action allDone = {});
-    void OnClaimDogtag(int value, Vec2 from, Vec2 to, Action oneDone = {}, Action allDone = {});
-
-    /// Flies an owed ticket to the counter of its kind and pays it off there; a kind without icons is paid at once.
-    void FlyOwed(CurrencyType kind, int ticket, Vec2 from, Action oneDone = {}, Action allDone = {});
+    /// Up to ten icons fly from a canvas point to the counter of the goods' kind, and each pays off its share as it
+    /// lands; a kind without icons is paid at once. See `Owed::PayOffFrom`.
+    void Fly(const Owed& goods, Vec2 from, Action oneDone = {}, Action allDone = {});
+    /// Some of its icons are still on their way.
+    bool IsFlying(OwedNumber number) const;
 
     /// Pays whatever is still owed, in flight or not.
     void OnQuit() override;
@@ -67,14 +64,21 @@ public:
 private:
     friend class BaseDialog;
 
-    /// An owed ticket on its way to a counter.
+    /// Owed goods on their way to a counter.
     struct Claim {
-        int ticket = 0;
+        OwedNumber number = OwedNumber::None;
         int piecesLeft = 0;
         int unit = 0;
         Action oneDone;
         Action allDone;
     };
+    /// What a kind's icons look like, and the counter they fly to.
+    struct Flight {
+        CurrencyType kind;
+        Prefab DialogManager::*effect;
+        Vec2 DialogManager::*target;
+    };
+    static const Flight kFlights[];
 
     void Dismiss(BaseDialog& dialog);
     void Unstack(const BaseDialog& dialog);
@@ -82,8 +86,6 @@ private:
     /// The popup of this template, made on first use and moved to the front.
     template <class Popup>
     Popup& InFront(Ref<Popup>& popup, const Prefab& prefab);
-    void Fly(const Prefab& effect, Vec2 from, Vec2 to, Claim claim);
-    void Fly(CurrencyType kind, Vec2 from, Vec2 to, Claim claim);
     void Land(Claim& claim);
 
     Ref<UIPooling> dialog_Pool;
@@ -103,6 +105,7 @@ private:
     Prefab fxClaimDiamond;
     Prefab fxClaimTicketSpin;
     Prefab fxClaimDogtag;
+    std::vector<OwedNumber> flying;  ///< Once for each claim in the air.
 };
 
 }  // namespace vq

@@ -10,8 +10,6 @@ struct CardData {
 
     /// Not 0 once a card has been drawn: the first one ever is for the first hero.
     static constexpr const char* kFirstCardKey = "firtchest";
-    /// What cards are paid under, whoever deals them.
-    static constexpr const char* kSource = "PopupShowReward";
 
     static Reward RewardOf(ItemType itemType, int id, int value);
 

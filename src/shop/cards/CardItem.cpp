@@ -38,14 +38,12 @@ void CardItem::Awake() {
     skeletonGraphic->onEvent.Subscribe(this, &CardItem::OnAnimationEvent);
 }
 
-void CardItem::OnShow(ItemType itemType, int idHero, int addValue, int owed) {
-    PayIfHidden();
+void CardItem::OnShow(const Owed& card) {
     OnShowComplete.Clear();
     object().SetActive(true);
 
-    const Reward content = CardData::RewardOf(itemType, idHero, addValue);
-    hidden = content;
-    ticket = owed;
+    const Reward& content = card.Content();
+    hidden = card;
     isShow = true;
     face->Show(content, ShownGrade(content));
     skeletonGraphic->Play(OpeningClip(content));
@@ -57,26 +55,16 @@ void CardItem::OnShowHeroProfile2(int IDHero, int AddValue) {
     ShowProgress(bonus);
     skeletonGraphic->Play("DOUBLE");
     OnShowComplete();
-    bonus.Grant(kSource);
-}
-
-void CardItem::PayIfHidden() {
-    isShow = false;
-    if (const auto content = std::exchange(hidden, std::nullopt)) Pay(*content, ticket);
-}
-
-void CardItem::Pay(const Reward& content, int owed) const {
-    if (owed == OwedRewards::kNoTicket) return content.Grant(kSource);
-    DataManager::I().PayOff(owed);
+    bonus.Grant(kCardSource);
 }
 
 void CardItem::OnAnimationEvent(const std::string& name) {
     isShow = false;
     if (name != open_card || !hidden) return;
-    const Reward content = *std::exchange(hidden, std::nullopt);
-    if (IsHero(content)) ShowProgress(content);
+    const Owed card = *std::exchange(hidden, std::nullopt);
+    if (IsHero(card.Content())) ShowProgress(card.Content());
     OnShowComplete();
-    Pay(content, ticket);
+    card.PayOff();
 }
 
 void CardItem::ShowProgress(const Reward& fragments) {

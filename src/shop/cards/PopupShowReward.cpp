@@ -35,14 +35,12 @@ void PopupShowReward::describe(Schema<PopupShowReward>& schema) {
 }
 
 void PopupShowReward::Setup(std::shared_ptr<DialogParams> params) {
-    PayTheRest();
     StopAllSequences();
     cards = ParamsAs<RewardParams>(params);
-    if (!cards || cards->listData.empty()) return object().SetActive(false);
+    if (!cards || cards->cards.empty()) return object().SetActive(false);
 
     BaseDialog::Setup(params);
-    // Whoever dealt the cards has owed them; this only makes sure of it, in the step that they are dealt.
-    cards->Owe();
+    Hold(cards->cards);
     cardsDealt = 0;
     EndOffer();
     isShowVideoAds = isWatching = false;
@@ -75,18 +73,18 @@ bool PopupShowReward::CanGoOn() const {
 
 void PopupShowReward::OnNextCard() {
     if (!CanGoOn()) return;
-    if (cardsDealt == Count(cards->listData)) return OpenAllReward();
+    if (cardsDealt == Count(cards->cards)) return OpenAllReward();
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     stage->Play("Deal");
     RevealNext();
-    if (cardsDealt < Count(cards->listData) || isShowVideoAds) return;
+    if (cardsDealt < Count(cards->cards) || isShowVideoAds) return;
     isOffering = true;
     hint.Stop();
     cardItem->OnShowComplete.Subscribe(this, [this] { offer = StartSequence(OfferVideo()); });
 }
 
 void PopupShowReward::RevealNext() {
-    cardItem->OnShow(cards->listData[cardsDealt], cards->TicketOf(cardsDealt));
+    cardItem->OnShow(cards->cards[cardsDealt]);
     ++cardsDealt;
     cardItem->OnShowComplete.Subscribe(this, [] { AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD_FREE); });
     ShowRemaining();
@@ -95,7 +93,7 @@ void PopupShowReward::RevealNext() {
 }
 
 void PopupShowReward::ShowRemaining() {
-    txtItemsRemaining->SetText(ToText(Count(cards->listData) - cardsDealt));
+    txtItemsRemaining->SetText(ToText(Count(cards->cards) - cardsDealt));
 }
 
 Sequence PopupShowReward::HintLater() {
@@ -118,13 +116,13 @@ void PopupShowReward::OnVideoAds() {
 void PopupShowReward::OnVideoClosed(bool isRewarded) {
     if (!std::exchange(isWatching, false)) return;
     if (!isRewarded) return SetActive(txtNoThanks, true);
-    const CardData copied = cards->listData[Random().Range(0, Count(cards->listData))];
+    const Reward copied = cards->cards[Random().Range(0, Count(cards->cards))].Content();
     // The bonus is drawn like any other card, which spends the first-card rule, before it becomes the copy. It is
     // owed in the step that the video pays; turning it only pays it off.
-    CardData bonus;
-    bonus = copied;
-    cards->OweCard(bonus);
-    if (!IsLive()) return PayTheRest();
+    [[maybe_unused]] const CardData spentDraw;
+    cards->cards.push_back(copied.Owe(kCardSource));
+    Hold(cards->cards.back());
+    if (!IsLive()) return PayHeld();
     EndOffer();
     OnNextCard();
 }
@@ -148,25 +146,13 @@ void PopupShowReward::OpenAllReward() {
     txtTapTap->SetActive(false);
     SetActive(cardItem, false);
     for (int i = 0; i < Count(cardsItem2); ++i) {
-        SetActive(cardsItem2[i], InRange(i, cards->listData));
-        if (!InRange(i, cards->listData)) continue;
-        const CardData& card = cards->listData[i];
-        cardsItem2[i]->OnShow(card.itemType, card.ID, card.value);
+        SetActive(cardsItem2[i], InRange(i, cards->cards));
+        if (!InRange(i, cards->cards)) continue;
+        const Reward& card = cards->cards[i].Content();
+        cardsItem2[i]->OnShowItem(card.kind, card.id, card.amount);
     }
     objAllReward->SetActive(true);
     stage->Play("Summary");
-}
-
-void PopupShowReward::PayTheRest() {
-    if (cardItem) cardItem->PayIfHidden();
-    if (!cards) return;
-    cards->PayAll();
-    cardsDealt = Count(cards->listData);
-}
-
-void PopupShowReward::OnDisable() {
-    PayTheRest();
-    BaseDialog::OnDisable();
 }
 
 }  // namespace vq

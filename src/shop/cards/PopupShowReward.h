@@ -26,8 +26,8 @@ struct ChestRewardParams : RewardParams {
 };
 
 /// Bursts a chest open and turns its cards one by one, offers one more for a video, and sums them up.
-/// Its dealer owes the cards as the player pays; turning them pays them off, and however the popup is closed every
-/// card has been paid once by then.
+/// Its dealer owes the cards as the player pays; turning them pays them off, and the popup holds them, so however it
+/// is closed every card has been paid once by then.
 class PopupShowReward : public BaseDialog {
 public:
     static void describe(Schema<PopupShowReward>& schema);
@@ -38,8 +38,6 @@ public:
     void OnNoThanks();
 
     void Update() override;
-    void OnDisable() override;
-    void OnQuit() override { PayTheRest(); }
 
 private:
     void DropChest(const ChestLook& look);
@@ -50,7 +48,6 @@ private:
     void OnVideoClosed(bool isRewarded);
     void EndOffer();
     void OpenAllReward();
-    void PayTheRest();
     void ShowRemaining();
     bool CanGoOn() const;
 

@@ -78,7 +78,7 @@ void ChestTab::Open(Bundle bundle) {
     cards->chest = look;
     std::invoke(bundle, *cards);
     // Owed with the price, in this step: the popup only turns them.
-    cards->Owe();
+    cards->Deal();
     DialogManager::Show(DialogIndex::PopupShowReward, cards);
 }
 

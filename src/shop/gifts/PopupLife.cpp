@@ -65,8 +65,8 @@ void PopupLife::OnVideoEnded(bool rewarded) {
 }
 
 void PopupLife::Refill() const {
-    DialogManager& dialogs = DialogManager::I();
-    dialogs.OnClaimDogtag(kEnergyPerRefill, tfDogtag->Position(), dialogs.vtTargetDogtag);
+    // Energy is reported under no source, as its refill always has been.
+    Reward::Energy(kEnergyPerRefill).Owe("").PayOffFrom(tfDogtag->Position());
 }
 
 void PopupLife::OnBack() {

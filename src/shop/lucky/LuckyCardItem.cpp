@@ -1,6 +1,5 @@
 #include "shop/lucky/LuckyCardItem.h"
 
-#include "data/player/DataManager.h"
 #include "heroes/cards/PopupShowCardHeroParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
@@ -9,7 +8,6 @@
 #include "shell/dialogs/BaseDialog.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
-#include "shop/cards/CardData.h"
 #include "shop/cards/PrizeFace.h"
 #include "shop/rewards/RewardDialogParams.h"
 
@@ -59,17 +57,16 @@ void CardItem::OnTap() {
 void CardItem::Open() {
     // Owed in the step of the pick, or of the video that pays for it: the dialogs only show the prize.
     if (prize.kind == CurrencyType::FRAGMENT) {
-        const auto params = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount, false);
         // Reported as the reveal has always reported the fragments that it shows.
-        params->ticket = prize.Owe(CardData::kSource);
+        const auto params = std::make_shared<PopupShowCardHeroParams>(prize.Owe(kCardSource));
         BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, params);
-        if (!reveal) return DataManager::I().PayOff(params->ticket);
+        if (!reveal) return OnOpened();
         reveal->onClose.Clear();
         reveal->onClose.SubscribeOnce(this, &CardItem::OnOpened);
         return;
     }
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD_FREE);
-    ShowReward(RewardDialogParams(prize, kSource, false).OweNow());
+    ShowReward(prize, kSource, false);
     OnOpened();
 }
 

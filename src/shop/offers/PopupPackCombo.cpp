@@ -1,7 +1,6 @@
 #include "shop/offers/PopupPackCombo.h"
 
 #include "data/match/GameManager.h"
-#include "data/player/DataManager.h"
 #include "data/tables/ConfigDataManager.h"
 #include "heroes/ranks/RankParams.h"
 #include "menus/widgets/HeroUIManager.h"
@@ -55,8 +54,7 @@ void PopupPackCombo::OnBuy() {
     AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
     CountOffer();
     Prefs().SetInt(GameManager::ComboPackKey(id), 1);
-    BuyPackDialogParams goods = Goods();
-    goods.OweNow();
+    std::vector<Owed> goods = Goods().Owe();
     if (isStarterPack) {
         DialogManager::Hide();
         ShowPack(std::move(goods));
@@ -68,8 +66,7 @@ void PopupPackCombo::OnBuy() {
         GameManager::I().SetPlayer(hero);
     }
     heroesToShow = idItem;
-    goodsToShow.reset();
-    if (!goods.listData.empty()) goodsToShow = std::move(goods);
+    goodsToShow = std::move(goods);
     ShowNext();
 }
 
@@ -79,8 +76,8 @@ void PopupPackCombo::ShowNext() {
         celebration->isHandedOut = true;
         heroesToShow.erase(heroesToShow.begin());
         ContinueAfter(DialogManager::Show(DialogIndex::PopupUnlock, celebration));
-    } else if (auto goods = std::exchange(goodsToShow, std::nullopt)) {
-        ContinueAfter(ShowPack(std::move(*goods)));
+    } else if (!goodsToShow.empty()) {
+        ContinueAfter(ShowPack(std::exchange(goodsToShow, {})));
     } else {
         object().FindInParents<PopupCombo>()->OnPurchased();
     }
@@ -88,13 +85,6 @@ void PopupPackCombo::ShowNext() {
 
 void PopupPackCombo::ContinueAfter(BaseDialog* dialog) {
     if (dialog) dialog->onClose.SubscribeOnce(this, [this] { After(0, [this] { ShowNext(); }); });
-}
-
-void PopupPackCombo::OnQuit() {
-    heroesToShow.clear();
-    if (const auto goods = std::exchange(goodsToShow, std::nullopt)) {
-        for (const int ticket : goods->owed) DataManager::I().PayOff(ticket);
-    }
 }
 
 }  // namespace vq

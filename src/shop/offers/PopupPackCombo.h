@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/scene/Component.h"
 #include "shop/rewards/BuyPackDialogParams.h"
 
@@ -27,8 +25,6 @@ public:
     /// Counts the purchase, marks the pack taken, hands its heroes out and owes its goods, all in this step; the
     /// celebrations and the pack dialog that follow only show them.
     void OnBuy();
-    /// Pays off what is still owed, without ceremony.
-    void OnQuit() override;
 
     int id = 0;
     std::vector<int> idItem;  ///< Heroes, in the order of their celebrations.
@@ -51,7 +47,7 @@ private:
     Refs<Text> txtNames;
 
     std::vector<int> heroesToShow;
-    std::optional<BuyPackDialogParams> goodsToShow;  ///< Owed already.
+    std::vector<Owed> goodsToShow;  ///< Owed at the purchase; the pack dialog shows them after the celebrations.
 };
 
 }  // namespace vq

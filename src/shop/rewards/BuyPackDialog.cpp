@@ -1,6 +1,5 @@
 #include "shop/rewards/BuyPackDialog.h"
 
-#include "data/player/DataManager.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
 #include "shell/Params.h"
@@ -24,18 +23,18 @@ void BuyPackDialog::describe(Schema<BuyPackDialog>& schema) {
 }
 
 void BuyPackDialog::Setup(std::shared_ptr<DialogParams> params) {
-    // The pack before this one may still be waiting.
+    // The pack before this one may still be waiting; what it held has been paid.
     CancelDelayedCalls();
-    OnGetReward();
-    const auto pack = ParamsAs<BuyPackDialogParams>(params);
+    landing.clear();
+    const auto pack = ParamsAs<OwedPackParams>(params);
     if (!pack) return DialogManager::Hide();
 
-    pack->OweNow();
-    listData = pack->listData;
-    owed = pack->owed;
-    location = pack->location;
-    RewardCard::ShowAll(slots, listData);
-    const float scale = rowScales[std::min(listData.size(), rowScales.size() - 1)];
+    Hold(pack->goods);
+    landing = pack->goods;
+    std::vector<Reward> entries;
+    for (const Owed& entry : landing) entries.push_back(entry.Content());
+    RewardCard::ShowAll(slots, entries);
+    const float scale = rowScales[std::min(entries.size(), rowScales.size() - 1)];
     row->scale = {scale, scale};
     BaseDialog::Setup(params);
     After(kCreditDelay, [this] { OnGetReward(); });
@@ -47,16 +46,10 @@ void BuyPackDialog::WalkOut() {
 }
 
 void BuyPackDialog::OnGetReward() {
-    const std::vector<Reward> entries = std::exchange(listData, {});
-    const std::vector<int> tickets = std::exchange(owed, {});
-    for (int i = 0; i < std::min(Count(entries), Count(tickets)); ++i) {
-        entries[i].PayFrom(tickets[i], (InRange(i, slots) ? slots[i]->object() : *row).Position());
+    const std::vector<Owed> entries = std::exchange(landing, {});
+    for (int i = 0; i < Count(entries); ++i) {
+        entries[i].PayOffFrom((InRange(i, slots) ? slots[i]->object() : *row).Position());
     }
-}
-
-void BuyPackDialog::OnQuit() {
-    listData.clear();
-    for (const int ticket : std::exchange(owed, {})) DataManager::I().PayOff(ticket);
 }
 
 }  // namespace vq

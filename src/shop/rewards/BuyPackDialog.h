@@ -8,8 +8,8 @@ namespace vq {
 class Button;
 class RewardCard;
 
-/// Shows the contents of a pack, which were owed when it was bought, and pays them off once its cards have appeared,
-/// or when it is closed before that.
+/// Shows the contents of a pack, which were owed when it was bought, and pays them off as they fly from its cards,
+/// once the cards have appeared or as it walks out.
 class BuyPackDialog : public BaseDialog {
 public:
     static void describe(Schema<BuyPackDialog>& schema);
@@ -17,9 +17,8 @@ public:
     void Setup(std::shared_ptr<DialogParams> params) override;
     void WalkOut() override;
     void OnCollect() { Close(); }
-    /// Pays off what is still owed.
+    /// Flies what has not flown yet.
     void OnGetReward();
-    void OnQuit() override;
 
 private:
     Refs<RewardCard> slots;
@@ -27,9 +26,7 @@ private:
     std::vector<float> rowScales;  ///< By the number of entries; the last serves for any more.
     Ref<Button> btnCollect;
 
-    std::vector<Reward> listData;  ///< What is still owed.
-    std::vector<int> owed;         ///< Its tickets.
-    std::string location;
+    std::vector<Owed> landing;  ///< What has not flown yet.
 };
 
 }  // namespace vq

@@ -1,6 +1,5 @@
 #include "shop/rewards/BuyPackDialogParams.h"
 
-#include "data/player/OwedRewards.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace vq {
@@ -78,16 +77,12 @@ BuyPackDialogParams BuyPackDialogParams::OnGetValueScroll(std::string location, 
     return {std::move(location), WithoutEmpty(std::move(stones))};
 }
 
-BuyPackDialogParams& BuyPackDialogParams::OweNow() {
-    if (!owed.empty()) return *this;
-    // The end of advertisements is the pack's own mark, which the purchase sets: there is nothing to credit.
-    for (const Reward& entry : listData)
-        owed.push_back(entry.kind == ADS ? OwedRewards::kNoTicket : entry.Owe(location));
-    return *this;
+std::vector<Owed> BuyPackDialogParams::Owe() const {
+    return OweAll(listData, location);
 }
 
-BaseDialog* ShowPack(BuyPackDialogParams pack) {
-    return DialogManager::Show(DialogIndex::PopupBuyPacks, std::make_shared<BuyPackDialogParams>(std::move(pack)));
+BaseDialog* ShowPack(std::vector<Owed> goods) {
+    return DialogManager::Show(DialogIndex::PopupBuyPacks, std::make_shared<OwedPackParams>(std::move(goods)));
 }
 
 }  // namespace vq

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/Reward.h"
+#include "shell/common/Owed.h"
 #include "shell/dialogs/DialogIndex.h"
 
 namespace vq {
@@ -29,16 +29,21 @@ struct BuyPackDialogParams : DialogParams {
     static BuyPackDialogParams OnGetValueScroll(std::string location, const std::vector<int>& ids,
                                                 const std::vector<int>& values);
 
-    /// Owes every entry now, in the step of the purchase, unless it is owed already. The pack dialog then only shows
-    /// the entries and pays their tickets off.
-    BuyPackDialogParams& OweNow();
+    /// Owes every entry, in their order, in the step of the purchase: what the pack dialog shows.
+    std::vector<Owed> Owe() const;
 
     std::string location;  ///< The source tag.
     std::vector<PackData> listData;
-    std::vector<int> owed;  ///< The tickets of the entries, in their order, once they are owed.
 };
 
-/// Opens the pack dialog, which owes the contents as it opens unless they are owed already, and answers the dialog.
-BaseDialog* ShowPack(BuyPackDialogParams pack);
+/// What the pack dialog opens with: the entries of a pack that its purchase has owed.
+struct OwedPackParams : DialogParams {
+    explicit OwedPackParams(std::vector<Owed> goods) : goods(std::move(goods)) {}
+
+    std::vector<Owed> goods;
+};
+
+/// Opens the pack dialog on owed entries, which it only shows and pays off, and answers the dialog.
+BaseDialog* ShowPack(std::vector<Owed> goods);
 
 }  // namespace vq

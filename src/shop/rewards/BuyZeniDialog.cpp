@@ -43,12 +43,13 @@ void BuyZeniDialog::describe(Schema<BuyZeniDialog>& schema) {
 }
 
 void BuyZeniDialog::Setup(std::shared_ptr<DialogParams> params) {
-    const auto given = ParamsAs<RewardDialogParams>(params);
+    const auto given = ParamsAs<OwedRewardParams>(params);
     if (!given) return object().SetActive(false);
 
+    Hold(given->goods);
     BaseDialog::Setup(params);
-    reward = given->reward;
-    location = given->location;
+    reward = given->goods.Content();
+    location = given->goods.Source();
     ++showing;
     isWatching = false;
 
@@ -63,11 +64,11 @@ void BuyZeniDialog::Setup(std::shared_ptr<DialogParams> params) {
 
     face->Show(reward);
     skeletonGraphic->Play("OPEN");
-    Grant(reward, given->owed ? given->owed : reward.Owe(location));
+    Land(given->goods);
 }
 
-void BuyZeniDialog::Grant(const Reward& granted, int ticket) {
-    granted.PayFrom(ticket, face->object().Position());
+void BuyZeniDialog::Land(const Owed& goods) {
+    goods.PayOffFrom(face->object().Position());
     if (reward.kind == CurrencyType::FRAGMENT) face->progress->ShowHero(reward.id);
 }
 
@@ -94,7 +95,7 @@ void BuyZeniDialog::OnX2Rward() {
                            asked = showing](bool isRewarded) {
         if (isRewarded) {
             daily::VideoDoublings().Add(1);
-            Grant(bonus, bonus.Owe(source));
+            Land(bonus.Owe(source));
         }
         if (asked == showing) OnVideoClosed(isRewarded);
     };

@@ -9,7 +9,8 @@ class Button;
 class PrizeFace;
 class Text;
 
-/// Shows one reward and grants it as it opens. While the day's allowance lasts, a video pays it again.
+/// Shows one reward, owed by the step that paid for it, and pays it off as it opens. While the day's allowance lasts,
+/// a video pays it again.
 class BuyZeniDialog : public BaseDialog {
 public:
     static void describe(Schema<BuyZeniDialog>& schema);
@@ -20,8 +21,8 @@ public:
     void OnX2Rward();
 
 private:
-    /// Pays an owed ticket off as its icons land.
-    void Grant(const Reward& granted, int ticket);
+    /// Pays the goods off as their icons land.
+    void Land(const Owed& goods);
     void OnVideoClosed(bool isRewarded);
     void ShowOffer(bool isOffered);
     void OnRemaining();

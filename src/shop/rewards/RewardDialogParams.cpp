@@ -4,13 +4,12 @@
 
 namespace vq {
 
-RewardDialogParams& RewardDialogParams::OweNow() {
-    if (owed == 0) owed = reward.Owe(location);
-    return *this;
+BaseDialog* ShowReward(const RewardDialogParams& prize) {
+    return ShowReward(prize.reward.Owe(prize.location), prize.isX2);
 }
 
-BaseDialog* ShowReward(const RewardDialogParams& params) {
-    return DialogManager::Show(DialogIndex::BuyZeniDialog, std::make_shared<RewardDialogParams>(params));
+BaseDialog* ShowReward(Owed goods, bool isX2) {
+    return DialogManager::Show(DialogIndex::BuyZeniDialog, std::make_shared<OwedRewardParams>(std::move(goods), isX2));
 }
 
 }  // namespace vq

@@ -2,27 +2,31 @@
 
 #include <string>
 
-#include "shell/common/Reward.h"
+#include "shell/common/Owed.h"
 #include "shell/dialogs/DialogIndex.h"
 
 namespace vq {
 
 class BaseDialog;
 
-/// What the reward dialog shows and grants. Each class below fixes the kind, and whether a video is offered by default.
-struct RewardDialogParams : DialogParams {
+/// A prize for the reward dialog, before it is owed. Each class below fixes the kind, and whether a video is offered
+/// by default.
+struct RewardDialogParams {
     RewardDialogParams(Reward reward, std::string location, bool isX2)
         : reward(reward), location(std::move(location)), isX2(isX2) {}
 
     Reward reward;
     std::string location;  ///< The source tag.
     bool isX2;             ///< Offer the same again for a video.
-    /// The ticket of a reward that the step which paid for it has owed already: the dialog only shows it and pays it
-    /// off. Without one, the dialog owes the reward itself as it opens.
-    int owed = 0;
+};
 
-    /// Owes the reward now, for a dialog that shows it later, as a wheel does once it stops.
-    RewardDialogParams& OweNow();
+/// What the reward dialog opens with: goods that the step which paid for them has owed. The dialog only shows them
+/// and pays them off.
+struct OwedRewardParams : DialogParams {
+    OwedRewardParams(Owed goods, bool isX2) : goods(std::move(goods)), isX2(isX2) {}
+
+    Owed goods;
+    bool isX2;
 };
 
 struct BuyZeniDialogParams : RewardDialogParams {
@@ -60,10 +64,12 @@ struct StoneDialogParams : RewardDialogParams {
         : RewardDialogParams(Reward::Stones(id, value), std::move(location), isX2) {}
 };
 
-/// Opens the reward dialog, which grants the reward, and answers the dialog.
-BaseDialog* ShowReward(const RewardDialogParams& params);
+/// Owes the prize, in the step that pays or earns it, then opens the reward dialog on it, and answers the dialog.
+BaseDialog* ShowReward(const RewardDialogParams& prize);
 inline BaseDialog* ShowReward(Reward reward, std::string location, bool isX2) {
     return ShowReward({reward, std::move(location), isX2});
 }
+/// Opens the reward dialog on goods owed earlier, as a wheel's prize is when the wheel stops.
+BaseDialog* ShowReward(Owed goods, bool isX2);
 
 }  // namespace vq

@@ -14,10 +14,10 @@ std::string ChapterPackKey(int chapter) {
 }
 
 // The purchase, its mark and all of its contents are stored in the one step.
-void Take(std::string_view key, int mark, BuyPackDialogParams pack) {
+void Take(std::string_view key, int mark, const BuyPackDialogParams& pack) {
     CountOffer();
     Prefs().SetInt(key, mark);
-    ShowPack(std::move(pack.OweNow()));
+    ShowPack(pack.Owe());
 }
 
 }  // namespace

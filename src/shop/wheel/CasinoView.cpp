@@ -50,8 +50,9 @@ std::string TimeToNextVideo() {
     return AreVideosUsedUp() ? TimeToNewDay() : CurrentUser::main()._FreeSpinVideoSchedule.GetTimer();
 }
 
-/// Makes the draws into cards, but for the spin tickets, which have none: it answers their number.
-int DrawCards(std::vector<CardData>& cards) {
+/// Deals the draws as cards, but for the spin tickets, which have none: they are granted at once, and it answers
+/// their number.
+int DealCards(RewardParams& bundle) {
     int tickets = 0;
     for (int draw = 0; draw < kDrawsForGems; ++draw) {
         const Reward& prize = Prizes()[DrawSegment(Prizes())].prize;
@@ -62,7 +63,7 @@ int DrawCards(std::vector<CardData>& cards) {
             continue;
         }
         prize.kind == CurrencyType::GEM ? card.OnSetGemValue(prize.amount) : card.OnSetCoinValue(prize.amount);
-        cards.push_back(card);
+        bundle.Deal(card);
     }
     return tickets;
 }
@@ -150,14 +151,9 @@ bool CasinoView::IsBusy() const {
 
 // The prize is owed in the step that pays for the spin; the reward dialog that opens when the wheel stops pays it off.
 void CasinoView::RequestSpin() {
-    const auto show = [](Reward prize, int ticket) {
-        RewardDialogParams shown{prize, kSource, prize.kind != CurrencyType::TICKET_SPIN};
-        shown.owed = ticket;
-        ShowReward(shown);
-    };
+    const auto show = [](const Owed& prize) { ShowReward(prize, prize.Content().kind != CurrencyType::TICKET_SPIN); };
     const int segment = DrawSegment(Prizes());
-    const Reward& prize = Prizes()[segment].prize;
-    wheel->Spin(segment, prize, prize.Owe(kSource), {this, show});
+    wheel->Spin(segment, Prizes()[segment].prize.Owe(kSource), {this, show});
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, 1);
     DataManager::I().SaveGameData();
 }
@@ -195,8 +191,7 @@ void CasinoView::SpinByGem() {
     DataManager::I().SpendDiamond(kPriceOfDraws, kSource);
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, kDrawsForGems);
     const auto bundle = std::make_shared<RewardParams>();
-    const int tickets = DrawCards(bundle->listData);
-    bundle->Owe();
+    const int tickets = DealCards(*bundle);
     BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, bundle);
     if (reveal && tickets > 0) reveal->onClose.SubscribeOnce(this, [this, tickets] { ShowTicketsWon(tickets); });
 }

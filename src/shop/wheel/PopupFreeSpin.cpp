@@ -12,7 +12,6 @@
 #include "shell/common/BackKeyRule.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
-#include "shop/cards/CardItem.h"
 #include "shop/cards/CardItem2.h"
 #include "shop/rewards/RewardDialogParams.h"
 #include "shop/wheel/PrizeWheel.h"
@@ -72,22 +71,19 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
     const Reward prize{slot.currencyType, slot.amount, slot.idHero};
     // Fragments are revealed on a hero card, whose tag they have always been reported under.
     const bool isCard = prize.kind == CurrencyType::FRAGMENT;
-    wheel->Spin(segment, prize, prize.Owe(isCard ? CardItem::kSource : kSource), {this, &PopupFreeSpin::Pay});
+    wheel->Spin(segment, prize.Owe(isCard ? kCardSource : kSource), {this, &PopupFreeSpin::ShowPrize});
 }
 
-void PopupFreeSpin::Pay(Reward prize, int ticket) {
+void PopupFreeSpin::ShowPrize(const Owed& prize) {
     stage = Stage::Rewarded;
     SetActive(btnVideo, false);
     btnClose->image->grey = false;
     After(kStayAfterPrize, [this] { OnBack(); });
-    if (prize.kind != CurrencyType::FRAGMENT) {
-        RewardDialogParams shown{prize, kSource, true};
-        shown.owed = ticket;
-        ShowReward(shown);
+    if (prize.Content().kind != CurrencyType::FRAGMENT) {
+        ShowReward(prize, true);
         return;
     }
-    const auto card = std::make_shared<PopupShowCardHeroParams>(prize.id, prize.amount);
-    card->ticket = ticket;
+    const auto card = std::make_shared<PopupShowCardHeroParams>(prize);
     if (BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowCardHero, card)) {
         reveal->onClose.SubscribeOnce(this, &PopupFreeSpin::OnBack);
     }

@@ -2,7 +2,7 @@
 
 #include "match/results/RewardConfig.h"
 #include "platform/scene/Component.h"
-#include "shell/common/Reward.h"
+#include "shell/common/Owed.h"
 
 namespace vq {
 
@@ -30,7 +30,8 @@ private:
     enum class Stage { Offered, Watching, Spinning, Rewarded, Closing };
 
     void OnVideoClosed(bool isRewarded);
-    void Pay(Reward prize, int ticket);
+    /// Hands the wheel's prize on to the dialog that shows it.
+    void ShowPrize(const Owed& prize);
     void ShowRemaining();
 
     Ref<PrizeWheel> wheel;

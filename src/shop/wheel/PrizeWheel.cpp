@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/player/DataManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Schema.h"
@@ -51,13 +50,13 @@ int PrizeWheel::SegmentUnderPointer() const {
     return SegmentAt(disc->angle);
 }
 
-void PrizeWheel::Spin(int segment, Reward prize, int ticket, Callback<Reward, int> pay) {
-    owed = Owed{prize, ticket};
+void PrizeWheel::Spin(int segment, const Owed& prize, Callback<Owed> show) {
+    held.Hold(prize);
     AudioManager::I().PlaySound(MenuSoundIndex::SPIN);
-    StartSequence(Turn(segment, std::move(pay)));
+    StartSequence(Turn(segment, std::move(show)));
 }
 
-Sequence PrizeWheel::Turn(int segment, Callback<Reward, int> pay) {
+Sequence PrizeWheel::Turn(int segment, Callback<Owed> show) {
     const int offCentre = Random().Range(-kMostOffCentre, kMostOffCentre);
     const int turns = Random().Range(kFewestTurns, kMostTurns + 1);
     const float rest = float(segment * kSegmentAngle - offCentre - turns * kFullTurn);
@@ -68,7 +67,7 @@ Sequence PrizeWheel::Turn(int segment, Callback<Reward, int> pay) {
     lights->Play("Win");
     co_await Seconds(kPauseBeforePrize);
     swaysFrom = Time().now + kRestSeconds;
-    if (const auto won = std::exchange(owed, {})) pay(won->prize, won->ticket);
+    if (!held.IsEmpty()) show(held.TakeFirst());
 }
 
 void PrizeWheel::Update() {
@@ -83,11 +82,10 @@ void PrizeWheel::Sway() {
         Time().now < swaysFrom ? angle : MoveTowards(angle, SwayAngle(Time().now), kReturnSpeed * Time().delta);
 }
 
-void PrizeWheel::PayOwed() {
-    const auto won = std::exchange(owed, {});
-    if (!won) return;
+void PrizeWheel::OnDisable() {
+    if (held.IsEmpty()) return;
     tween::Kill(*disc);
-    DataManager::I().PayOff(won->ticket);
+    held.PayAll();
 }
 
 }  // namespace vq

@@ -19,7 +19,7 @@ SAMPLE_DIALOG(PopupUnlock) {
 }
 
 SAMPLE_DIALOG(PopupShowCardHero) {
-    return std::make_shared<PopupShowCardHeroParams>(0, 3, true);
+    return std::make_shared<PopupShowCardHeroParams>(Reward::Fragments(0, 3).Owe("Sample"), true);
 }
 
 SAMPLE_DIALOG(MessageShopViewDialog) {

@@ -9,16 +9,17 @@
 namespace vq {
 
 SAMPLE_DIALOG(BuyZeniDialog) {
-    return std::make_shared<HeroFragmentDialogParams>(1, 5, "Sample");
+    return std::make_shared<OwedRewardParams>(Reward::Fragments(1, 5).Owe("Sample"), true);
 }
 
 SAMPLE_DIALOG(PopupBuyPacks) {
-    return std::make_shared<BuyPackDialogParams>(BuyPackDialogParams::OnGetStarterPack("Sample"));
+    return std::make_shared<OwedPackParams>(BuyPackDialogParams::OnGetStarterPack("Sample").Owe());
 }
 
 SAMPLE_DIALOG(PopupShowReward) {
     const auto bundle = std::make_shared<RewardParams>();
     bundle->OnGetEpicData();
+    bundle->Deal();
     return bundle;
 }
 

@@ -1,0 +1,64 @@
+#include "shell/common/Owed.h"
+
+#include "data/Saturating.h"
+#include "data/player/DataManager.h"
+#include "shell/dialogs/DialogManager.h"
+
+namespace vq {
+
+int Owed::Owing() const {
+    return DataManager::I().Owing(number);
+}
+
+bool Owed::IsFlying() const {
+    return DialogManager::I().IsFlying(number);
+}
+
+void Owed::OweMore(int more) {
+    if (Owing() <= 0 || more <= 0) return;
+    DataManager::I().OweMore(number, more);
+    content.amount = SaturatingAdd(content.amount, more);
+}
+
+void Owed::PayOff() const {
+    DataManager::I().PayOff(number);
+}
+
+int Owed::PayOff(int share) const {
+    return DataManager::I().PayOff(number, share);
+}
+
+void Owed::PayOffFrom(Vec2 point, Action oneDone, Action allDone) const {
+    DialogManager::I().Fly(*this, point, std::move(oneDone), std::move(allDone));
+}
+
+std::vector<Owed> OweAll(const std::vector<Reward>& rewards, const std::string& source) {
+    std::vector<Owed> owed;
+    owed.reserve(rewards.size());
+    for (const Reward& reward : rewards) owed.push_back(reward.Owe(source));
+    return owed;
+}
+
+void OwedHold::Hold(const Owed& goods) {
+    held.push_back(goods);
+}
+
+void OwedHold::Hold(const std::vector<Owed>& goods) {
+    held.insert(held.end(), goods.begin(), goods.end());
+}
+
+Owed OwedHold::TakeFirst() {
+    if (held.empty()) return {};
+    Owed first = std::move(held.front());
+    held.erase(held.begin());
+    return first;
+}
+
+void OwedHold::PayAll() {
+    // Paying may raise events whose listeners hold more, here too.
+    for (const Owed& goods : std::exchange(held, {})) {
+        if (!goods.IsFlying()) goods.PayOff();
+    }
+}
+
+}  // namespace vq
