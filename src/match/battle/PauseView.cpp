@@ -44,6 +44,8 @@ void PauseView::OnExit() {
     Time().scale = 1;
     // The fight would otherwise go on under the veil, and might still be won or lost.
     battle->isEndBattle = true;
+    // A fall in the step of the pause opens the revive offer behind this menu, and that offer would outlive the fight.
+    ViewManager::I().OnResetPopup();
     GameManager& game = GameManager::I();
     if (game.gameMode == GameMode::TOURNAMENT) return battle->ForfeitTournament();
     if (game.gameMode == GameMode::MODE_3VS3) {
