@@ -165,6 +165,30 @@ TEST_F(DialogManagerTest, AQuitCreditsWhatIsInFlightAndWhatClosingDialogsStillPa
     EXPECT_EQ(DataManager::I().diamond(), before + 143);
 }
 
+TEST_F(DialogManagerTest, AClosingDialogPaysWhatItHoldsButLetsFlyingGoodsLand) {
+    DataManager& player = DataManager::I();
+    const int coins = player.zeni(), gems = player.diamond();
+    NotingDialog& dialog = Show(kA);
+    const Owed landed = Reward::Coins(10).Owe("test"), held = Reward::Coins(40).Owe("test");
+    const Owed flying = Reward::Gems(30).Owe("test");
+    dialog.Hold({landed, held, flying});
+    landed.PayOff();
+    flying.PayOffFrom({});
+    DialogManager::Hide(&dialog);
+    EXPECT_EQ(player.zeni(), coins + 50) << "the held coins are paid as the dialog closes, the landed ones once";
+    EXPECT_EQ(player.diamond(), gems) << "the gems are still in the air";
+    EXPECT_TRUE(flying.IsFlying());
+    Run(2);
+    EXPECT_EQ(player.diamond(), gems + 30);
+    EXPECT_FALSE(flying.IsFlying());
+
+    // A dialog shown again pays what its last showing held before it shows anything else.
+    const Owed left = Reward::Coins(5).Owe("test");
+    Show(kA).Hold(left);
+    Show(kA);
+    EXPECT_EQ(player.zeni(), coins + 55);
+}
+
 TEST_F(DialogManagerTest, EveryKindOfRewardReachesItsHolding) {
     const DataManager& player = DataManager::I();
     const std::pair<Reward, std::function<int()>> cases[]{

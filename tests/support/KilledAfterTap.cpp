@@ -7,6 +7,8 @@
 #include <set>
 
 #include "platform/core/Build.h"
+#include "platform/core/Log.h"
+#include "shell/UIPooling.h"
 #include "tools/playtest/Playtest.h"
 
 namespace vq {
@@ -36,21 +38,24 @@ Json Stored(Playtest& game) {
     return kept;
 }
 
-/// What a start makes of a killed game, once the player is past the title.
-Json Restarted(Playtest& game) {
-    game.Run("restart killed");
+/// The items of the owed record.
+Json Owed(Playtest& game) {
+    const Json owed = game.State("/prefs/owed.rewards");
+    return owed.is_string() ? Json::parse(owed.get<std::string>()).value("items", Json::array()) : Json::array();
+}
+
+/// What a start makes of a killed game, once the player is past the title; or, with `killed` off, of one quit.
+Json Restarted(Playtest& game, bool killed = true) {
+    game.Run(killed ? "restart killed" : "restart");
     game.Run("tap BootGameManager.btnPlay");
     game.Wait(6);
-    const Json owed = game.State("/prefs/owed.rewards");
-    if (owed.is_string()) {
-        EXPECT_EQ(Json::parse(owed.get<std::string>()).value("items", Json::array()), Json::array())
-            << "a start pays all that is owed";
-    }
+    EXPECT_EQ(Owed(game), Json::array()) << "a start pays all that is owed";
     return Stored(game);
 }
 
-/// Nothing: killed just before the action. With `isOver`, the player has also seen the rest of it.
-Json Killed(const PaidAction& action, std::optional<float> after, bool isOver = false) {
+/// Nothing: killed just before the action. With `isOver`, the player has also seen the rest of it. With `killed` off,
+/// the game is quit instead.
+Json Killed(const PaidAction& action, std::optional<float> after, bool isOver = false, bool killed = true) {
     Playtest game;
     for (const std::string& line : action.setUp) game.Run(line);
     if (after) {
@@ -60,7 +65,7 @@ Json Killed(const PaidAction& action, std::optional<float> after, bool isOver = 
     if (isOver) {
         for (const std::string& line : action.finish) game.Run(line);
     }
-    return Restarted(game);
+    return Restarted(game, killed);
 }
 
 /// The keys at which two states differ, for a failure to name.
@@ -80,7 +85,54 @@ std::string Differences(const Json& state, const Json& other) {
     return keys;
 }
 
+UIPooling& DialogPool() {
+    for (Component* component : ActiveComponents()) {
+        auto* pool = dynamic_cast<UIPooling*>(component);
+        if (pool && pool->strRoot == "ui/dialogs") return *pool;
+    }
+    throw std::logic_error("no dialog pool");
+}
+
+/// Takes the dialog's template away, or leaves its instance without the parts that its set-up needs.
+void Break(DialogIndex dialog, DialogFailure failure) {
+    UIPooling& pool = DialogPool();
+    const std::string name(TemplateName(dialog));
+    UIPoolObject* entry = pool.Find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    if (failure == DialogFailure::NoTemplate) {
+        entry->name = "Missing" + name + "Template";
+        return;
+    }
+    pool.Despawn(*pool.Spawn(name));
+    for (Object* part : std::vector(entry->tfSpawned->Children())) part->DestroyNow();
+}
+
+/// Steps on for so long, through the faults of a broken dialog.
+void WaitThroughFaults(Playtest& game, float seconds) {
+    for (int step = 0; step < ToInt(seconds * kStepsPerSecond); ++step) {
+        try {
+            game.Step();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 }  // namespace
+
+void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        const Json all = Killed(action, action.seconds + 1, true, killed);
+        Playtest game;
+        for (const std::string& line : action.setUp) game.Run(line);
+        Break(dialog, failure);
+        for (const std::string& line : action.action) game.Answer(line);
+        WaitThroughFaults(game, action.seconds + 1);
+        EXPECT_NE(Owed(game), Json::array()) << "the goods should still be owed, with no dialog to pay them off";
+        const Json restarted = Restarted(game, killed);
+        EXPECT_EQ(restarted, all) << "it differs from all at" << Differences(restarted, all);
+    }
+}
 
 std::string ScenarioPart(std::string_view name) {
     return fmt::format("include {}/tests/scenarios/parts/{}.play", SourceFolder(), name);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/dialogs/DialogIndex.h"
+
 namespace vq {
 
 /// One thing a player can do that pays or earns: the playtest lines that lead up to it, and the lines that do it.
@@ -30,6 +32,13 @@ struct PaidAction {
 /// it: the state of a game killed just before it, or of one killed once it was over. It must also have been paid
 /// in full by then: nothing may still be owed.
 void ExpectAllOrNothingWhenKilled(const PaidAction& action);
+
+/// How the dialog that shows what an action gives can fail: its template is missing, or its set-up faults.
+enum class DialogFailure { NoTemplate, FaultInSetUp };
+
+/// Plays the action with the dialog that shows its goods broken, and requires the restart, after a kill and after a
+/// clean quit, to have all of it: the price stays paid and the goods stay owed until the start or the quit pays them.
+void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure);
 
 /// The line that plays one of the shared scenario parts, `tests/scenarios/parts/NAME.play`.
 std::string ScenarioPart(std::string_view name);

@@ -59,7 +59,7 @@ void DailyTaskPanel::OnEnable() {
 void DailyTaskPanel::OnDisable() {
     Shared<Localization>().onLanguageChanged.Unsubscribe(this);
     DataManager::I().OnDailyQuestUpdate.Unsubscribe(this);
-    medalsInFlight.PayAll();
+    medalsInFlight.PayOff();
 }
 
 void DailyTaskPanel::Update() {

@@ -22,7 +22,7 @@ public:
     void OnShowCoinPacks();
     void OnShowGemPacks();
 
-    void OnDisable() override { held.PayAll(); }
+    void OnDisable() override { held.PayOff(); }
 
 protected:
     /// Switches the popup on, with the fielded hero beside it and a jingle in place of the music.

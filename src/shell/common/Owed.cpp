@@ -54,7 +54,7 @@ Owed OwedHold::TakeFirst() {
     return first;
 }
 
-void OwedHold::PayAll() {
+void OwedHold::PayOff() {
     // Paying may raise events whose listeners hold more, here too.
     for (const Owed& goods : std::exchange(held, {})) {
         if (!goods.IsFlying()) goods.PayOff();

@@ -57,7 +57,7 @@ private:
 std::vector<Owed> OweAll(const std::vector<Reward>& rewards, const std::string& source);
 
 /// The owed goods that a holder shows: a dialog, a result popup, a wheel, the mission panel. Whatever it still holds
-/// when it closes it pays with `PayAll`, which every holder shares.
+/// when it closes it pays with `PayOff`, which every holder shares.
 class OwedHold {
 public:
     void Hold(const Owed& goods);
@@ -66,7 +66,7 @@ public:
     Owed TakeFirst();
     /// Pays what is held, but for goods on their way to a counter, which pay themselves as they land; then holds
     /// nothing.
-    void PayAll();
+    void PayOff();
     bool IsEmpty() const { return held.empty(); }
 
 private:

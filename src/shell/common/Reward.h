@@ -3,8 +3,6 @@
 #include <string>
 
 #include "data/Enums.h"
-#include "platform/core/Event.h"
-#include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 
 namespace vq {

@@ -40,7 +40,7 @@ void BaseDialog::OnEnable() {
 }
 
 void BaseDialog::OnDisable() {
-    PayHeld();
+    PayOffHeld();
     DialogManager& host = DialogManager::I();
     host.Unstack(*this);
     onClose();

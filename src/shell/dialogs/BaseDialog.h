@@ -33,7 +33,7 @@ public:
     void Hold(const Owed& goods) { held.Hold(goods); }
     void Hold(const std::vector<Owed>& goods) { held.Hold(goods); }
     /// Pays all that it still holds.
-    void PayHeld() { held.PayAll(); }
+    void PayOffHeld() { held.PayOff(); }
 
     void Awake() override;
     void OnEnable() override;

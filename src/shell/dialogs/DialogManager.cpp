@@ -24,7 +24,7 @@ BaseDialog* DialogManager::Show(DialogIndex dialogID, std::shared_ptr<DialogPara
     }
     dialog->dialogID = dialogID;
     // A dialog that is shown again while it still shows goods pays them before it shows others.
-    dialog->PayHeld();
+    dialog->PayOffHeld();
     const Ref<BaseDialog> outer = std::exchange(host.settingUp, dialog);
     Guarded([&] { dialog->Setup(std::move(params)); });
     host.settingUp = outer;

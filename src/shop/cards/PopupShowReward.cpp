@@ -122,7 +122,7 @@ void PopupShowReward::OnVideoClosed(bool isRewarded) {
     [[maybe_unused]] const CardData spentDraw;
     cards->cards.push_back(copied.Owe(kCardSource));
     Hold(cards->cards.back());
-    if (!IsLive()) return PayHeld();
+    if (!IsLive()) return PayOffHeld();
     EndOffer();
     OnNextCard();
 }

@@ -85,7 +85,7 @@ void PrizeWheel::Sway() {
 void PrizeWheel::OnDisable() {
     if (held.IsEmpty()) return;
     tween::Kill(*disc);
-    held.PayAll();
+    held.PayOff();
 }
 
 }  // namespace vq

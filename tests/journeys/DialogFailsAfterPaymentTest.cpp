@@ -1,0 +1,63 @@
+// When the dialog that shows what a payment bought cannot be shown, the price stays paid and the goods stay owed, so
+// a restart after a kill or a quit has all of it.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/KilledAfterTap.h"
+
+namespace vq {
+namespace {
+
+struct BrokenDialog {
+    PaidAction action;
+    DialogIndex dialog;
+
+    friend void PrintTo(const BrokenDialog& row, std::ostream* out) { *out << row.action.name; }
+};
+
+const std::vector<std::string> kLuckyPick{
+    "pref trove.first 1", "pref campaign.target.level 14",  "battle 1 15", "until /fight/running == true",
+    "debug WinGame",      "until /texts has \"No thanks\"",
+};
+
+const BrokenDialog kDialogs[] = {
+    {{"RewardDialog",
+      {R"(pref SAVE_GAME_DATA {"ticket_spin":1})", ScenarioPart("shop"), "tap PopupIAP.toggles[2]"},
+      {"tap TabCoins.ExchangeTicket"},
+      4},
+     DialogIndex::BuyZeniDialog},
+    {{"RewardDialogOfTheWheel",
+      {R"(pref SAVE_GAME_DATA {"zeni":5000})", ScenarioPart("wheel")},
+      {"tap CasinoView.FreeSpin"},
+      9},
+     DialogIndex::BuyZeniDialog},
+    {{"PackDialog", {ScenarioPart("shop"), "tap PopupIAP.toggles[0]"}, {"tap TabPacks.OnBuyPackKey(0)"}, 4},
+     DialogIndex::PopupBuyPacks},
+    {{"CardReveal",
+      {R"(pref SAVE_GAME_DATA {"commonkey":1})", ScenarioPart("shop"), "tap PopupIAP.toggles[3]"},
+      {"tap TabChestCommon.OnOpenKey"},
+      5},
+     DialogIndex::PopupShowReward},
+    {{"HeroCardReveal", kLuckyPick, {"tap text:Best prize"}, 5}, DialogIndex::PopupShowCardHero},
+};
+
+class DialogFailsAfterPaymentTest : public testing::TestWithParam<std::tuple<BrokenDialog, DialogFailure>> {};
+
+TEST_P(DialogFailsAfterPaymentTest, KeepsAllOfIt) {
+    const auto& [row, failure] = GetParam();
+    ExpectAllWhenItsDialogFails(row.action, row.dialog, failure);
+}
+
+std::string NameOfCase(const testing::TestParamInfo<DialogFailsAfterPaymentTest::ParamType>& info) {
+    const BrokenDialog& row = std::get<0>(info.param);
+    return row.action.name +
+           (std::get<1>(info.param) == DialogFailure::NoTemplate ? "WithoutTemplate" : "FaultingInSetUp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFailsAfterPaymentTest,
+                         testing::Combine(testing::ValuesIn(kDialogs),
+                                          testing::Values(DialogFailure::NoTemplate, DialogFailure::FaultInSetUp)),
+                         NameOfCase);
+
+}  // namespace
+}  // namespace vq
