@@ -113,6 +113,7 @@ void WaitThroughFaults(Playtest& game, float seconds) {
         try {
             game.Step();
         } catch (const std::exception&) {
+            // The broken dialog faults as it is stepped; what counts is what is stored.
         }
     }
 }
