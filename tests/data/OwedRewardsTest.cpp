@@ -7,27 +7,27 @@ using enum CurrencyType;
 
 class OwedRewardsTest : public DataTest {};
 
-TEST_F(OwedRewardsTest, ATicketPaysWhatItOwesOnceHoweverItIsPaid) {
-    const auto ticket = Data().Owe(ZENIE, 0, 123, "test");
+TEST_F(OwedRewardsTest, AnItemPaysWhatItOwesOnceHoweverItIsPaid) {
+    const OwedNumber item = Data().Owe(ZENIE, 0, 123, "test");
     EXPECT_EQ(Data().zeni(), 0);
-    EXPECT_EQ(Data().Owing(ticket), 123);
-    for (int piece = 0; piece < 9; ++piece) EXPECT_EQ(Data().PayOff(ticket, 12), 12);
-    Data().PayOff(ticket);
+    EXPECT_EQ(Data().Owing(item), 123);
+    for (int piece = 0; piece < 9; ++piece) EXPECT_EQ(Data().PayOff(item, 12), 12);
+    Data().PayOff(item);
     EXPECT_EQ(Data().zeni(), 123);
 
     // A close, a quit or a start after the last piece finds nothing more to pay.
-    EXPECT_EQ(Data().PayOff(ticket, 50), 0);
-    Data().PayOff(ticket);
+    EXPECT_EQ(Data().PayOff(item, 50), 0);
+    Data().PayOff(item);
     Data().PayAllOwed();
-    Data().OweMore(ticket, 10);
+    Data().OweMore(item, 10);
     EXPECT_EQ(Data().zeni(), 123);
-    EXPECT_EQ(Data().Owing(ticket), 0);
+    EXPECT_EQ(Data().Owing(item), 0);
 }
 
 TEST_F(OwedRewardsTest, APieceNeverPaysMoreThanIsLeft) {
-    const auto ticket = Data().Owe(GEM, 0, 7, "test");
-    EXPECT_EQ(Data().PayOff(ticket, 5), 5);
-    EXPECT_EQ(Data().PayOff(ticket, 5), 2);
+    const OwedNumber item = Data().Owe(GEM, 0, 7, "test");
+    EXPECT_EQ(Data().PayOff(item, 5), 5);
+    EXPECT_EQ(Data().PayOff(item, 5), 2);
     EXPECT_EQ(Data().diamond(), 7);
 }
 
@@ -38,17 +38,17 @@ TEST_F(OwedRewardsTest, NothingOrLessIsNotOwed) {
     EXPECT_EQ(Data().zeni(), 0);
 }
 
-TEST_F(OwedRewardsTest, ABonusRaisesAnOpenTicket) {
-    const auto ticket = Data().Owe(ZENIE, 0, 100, "test");
-    Data().PayOff(ticket, 40);
-    Data().OweMore(ticket, 100);
-    EXPECT_EQ(Data().Owing(ticket), 160);
-    Data().PayOff(ticket);
+TEST_F(OwedRewardsTest, ABonusRaisesAnOpenItem) {
+    const OwedNumber item = Data().Owe(ZENIE, 0, 100, "test");
+    Data().PayOff(item, 40);
+    Data().OweMore(item, 100);
+    EXPECT_EQ(Data().Owing(item), 160);
+    Data().PayOff(item);
     EXPECT_EQ(Data().zeni(), 200);
 }
 
 TEST_F(OwedRewardsTest, WhatAKillLeftOwedIsPaidOnceWithItsOwnSource) {
-    const auto coins = Data().Owe(ZENIE, 0, 1500, "PopupWin");
+    const OwedNumber coins = Data().Owe(ZENIE, 0, 1500, "PopupWin");
     Data().PayOff(coins, 150);
     Data().Owe(FRAGMENT, 4, 3, "PopupShowReward");
     Data().Owe(STONE, 6, 2, "PopupShowReward");

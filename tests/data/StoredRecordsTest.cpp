@@ -58,6 +58,8 @@ protected:
                 Prefs().SetString(name, *stored);
             }
         }
+        // The owed record keeps what every start set aside, and the next case must find only its own.
+        Prefs().DeleteKey(key + ".damaged");
     }
 };
 
@@ -147,9 +149,6 @@ TEST_F(StoredRecords, OneOfTheWrongShapeIsSetAsideAndTheOthersStay) {
         {5, "<life />", ""},
         {5, R"(time=")", R"(time="x)"},
         {5, R"(time=")", R"(time="9)"},
-        {6, R"("amount":5)", R"("amount":-5)"},
-        {6, R"("ticket":1,)", R"("ticket":2,)"},
-        {6, R"("kind":6)", R"("kind":99)"},
         {6, R"("source":"test")", R"("source":5)"},
     };
     for (const auto& [record, from, to] : edits) {

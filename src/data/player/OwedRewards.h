@@ -26,7 +26,6 @@ struct OwedData {
     int lastNumber = 0;
     std::vector<OwedItem> items;
 
-    bool IsSound() const;
     bool operator==(const OwedData&) const = default;
 };
 
@@ -38,6 +37,8 @@ class OwedRewards {
 public:
     static constexpr const char* owedKey = "owed.rewards";
 
+    /// Keeps each stored item that can be paid, numbered afresh. The others, or a whole record that cannot be read,
+    /// are set aside under `owed.rewards.damaged`, after what earlier starts set aside there.
     void LoadOwedRewards();
     /// Stores it as owed and answers its number; owing 0 or less answers `None`.
     OwedNumber Owe(CurrencyType kind, int id, int amount, std::string_view source);
@@ -56,6 +57,7 @@ public:
 
 private:
     void SaveOwedRewards() const;
+    OwedNumber NextNumber();
     const OwedItem* FindOwed(OwedNumber number) const;
     OwedItem* FindOwed(OwedNumber number);
 
