@@ -18,33 +18,43 @@ namespace {
 
 constexpr const char* kDamagedKey = "owed.rewards.damaged";
 
-/// Whether `Grant` has somewhere to put the kind. Each kind is named, so that a new one must be decided on here.
-bool IsGrantable(CurrencyType kind) {
-    switch (kind) {
-        case CurrencyType::ZENIE:
-        case CurrencyType::FRAGMENT:
-        case CurrencyType::GEM:
-        case CurrencyType::KEY_EPIC:
-        case CurrencyType::KEY_COMMON:
-        case CurrencyType::STONE:
-        case CurrencyType::TICKET_SPIN:
-        case CurrencyType::MISSION_MEDAL:
-        case CurrencyType::FREE_REVIVAL:
-        case CurrencyType::ENERGY: return true;
-        case CurrencyType::ADS:
-        case CurrencyType::DIRECT_ADS:
-        case CurrencyType::COMMING_SOON:
-        case CurrencyType::NOEL_GIFT: return false;
-    }
-    return false;
+using enum CurrencyType;
+
+/// Where a kind is credited. A kind that is not here has nowhere to go: the end of advertisements, which is a mark
+/// of its own, and the kinds that are only shown.
+struct Holding {
+    CurrencyType kind;
+    void (*credit)(int id, int amount, std::string_view location);
+};
+
+DataManager& Player() {
+    return DataManager::I();
+}
+
+constexpr Holding kHoldings[]{
+    {ZENIE, [](int, int amount, std::string_view location) { Player().AddZeni(amount, location); }},
+    {GEM, [](int, int amount, std::string_view location) { Player().AddDiamond(amount, location); }},
+    {KEY_COMMON, [](int, int amount, std::string_view location) { Player().AddCommonKey(amount, location); }},
+    {KEY_EPIC, [](int, int amount, std::string_view location) { Player().AddEpicKey(amount, location); }},
+    {TICKET_SPIN, [](int, int amount, std::string_view location) { Player().AddTicketSpin(amount, location); }},
+    {FREE_REVIVAL, [](int, int amount, std::string_view location) { Player().AddFreeRevival(amount, location); }},
+    {FRAGMENT, [](int id, int amount, std::string_view location) { Player().AddFragment(id, amount, location); }},
+    {STONE, [](int id, int amount, std::string_view location) { Player().EarnStone(id, amount, location); }},
+    {MISSION_MEDAL, [](int, int amount, std::string_view) { Player().AddBattlePassDailyProgress(amount); }},
+    {ENERGY, [](int, int amount, std::string_view) { CurrentUser::main().lifeSystem.AddLife(amount); }},
+};
+
+const Holding* HoldingOf(CurrencyType kind) {
+    const Holding* found = std::ranges::find(kHoldings, kind, &Holding::kind);
+    return found == std::end(kHoldings) ? nullptr : found;
 }
 
 /// Whether paying the item credits something that the player has: an id outside its table would be credited to no
 /// hero or stone at all.
 bool IsPayable(const OwedItem& item) {
-    if (item.amount <= 0 || !IsGrantable(item.kind)) return false;
-    if (item.kind == CurrencyType::FRAGMENT) return InRange(item.id, ConfigDataManager::configHeroData().records);
-    if (item.kind == CurrencyType::STONE) return item.id >= 0 && item.id < kStoneKinds;
+    if (item.amount <= 0 || !HoldingOf(item.kind)) return false;
+    if (item.kind == FRAGMENT) return InRange(item.id, ConfigDataManager::configHeroData().records);
+    if (item.kind == STONE) return item.id >= 0 && item.id < kStoneKinds;
     return true;
 }
 
@@ -57,20 +67,7 @@ void SetAside(std::string_view text) {
 }  // namespace
 
 void Grant(CurrencyType kind, int id, int amount, std::string_view location) {
-    DataManager& player = DataManager::I();
-    switch (kind) {
-        case CurrencyType::ZENIE: return player.AddZeni(amount, location);
-        case CurrencyType::GEM: return player.AddDiamond(amount, location);
-        case CurrencyType::KEY_COMMON: return player.AddCommonKey(amount, location);
-        case CurrencyType::KEY_EPIC: return player.AddEpicKey(amount, location);
-        case CurrencyType::TICKET_SPIN: return player.AddTicketSpin(amount, location);
-        case CurrencyType::FREE_REVIVAL: return player.AddFreeRevival(amount, location);
-        case CurrencyType::FRAGMENT: return player.AddFragment(id, amount, location);
-        case CurrencyType::STONE: return player.EarnStone(id, amount, location);
-        case CurrencyType::MISSION_MEDAL: return player.AddBattlePassDailyProgress(amount);
-        case CurrencyType::ENERGY: return CurrentUser::main().lifeSystem.AddLife(amount);
-        default: return;
-    }
+    if (const Holding* holding = HoldingOf(kind)) holding->credit(id, amount, location);
 }
 
 void OwedRewards::LoadOwedRewards() {
