@@ -114,6 +114,11 @@ void PlayAs(int hero) {
     GameManager::I().SetCachePlayerStory(hero);
 }
 
+void HandOut(int hero) {
+    ConfigDataManager::Hero(hero).setUnlocked();
+    GameManager::I().SetPlayer(hero);
+}
+
 const CostUpgrade* NextLevelCost(int hero) {
     const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
     return InRange(prices.GetTrueLevel(hero), prices.upgradeCosts) ? &prices.GetCostUpgrade(hero) : nullptr;

@@ -25,6 +25,9 @@ std::optional<Refusal> TryRankUp(int hero);
 
 /// Makes this the hero that the player fights with, in the campaign too.
 void PlayAs(int hero);
+/// A hero that a gift, a prize or an offer gives: owned from this step on, and the one played next. The celebration
+/// that may follow only shows it.
+void HandOut(int hero);
 
 /// The price of a hero's next level; null past the end of the price table.
 const CostUpgrade* NextLevelCost(int hero);

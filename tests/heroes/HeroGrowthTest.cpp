@@ -61,14 +61,16 @@ TEST_F(HeroesTest, RequirementsCountFifteenLevelsToAChapter) {
     EXPECT_EQ(RequirementLabel(30), "3.1");
 }
 
-TEST_F(HeroesTest, CelebrationHandsOutItsHeroOrHidesOnlyItself) {
+TEST_F(HeroesTest, CelebrationOnlyShowsItsHeroOrHidesOnlyItself) {
     StartToMenu();
     const BaseDialog* beneath = ShowMessage("Hello");
     DialogManager::Show(DialogIndex::PopupUnlock);
     EXPECT_EQ(DialogManager::ShownDialog(), beneath);
 
-    DialogManager::Show(DialogIndex::PopupUnlock, std::make_shared<PopupUnlockParams>(4));
-    EXPECT_TRUE(ConfigDataManager::Hero(4).getUnlocked());
+    // Its giver hands the hero out; the celebration gives nothing.
+    ASSERT_NE(DialogManager::Show(DialogIndex::PopupUnlock, std::make_shared<PopupUnlockParams>(4)), nullptr);
+    Run(1);
+    EXPECT_FALSE(ConfigDataManager::Hero(4).getUnlocked());
 }
 
 TEST_F(HeroesTest, BlueprintDrawTurnsOneCardOfARealHeroAndCloses) {

@@ -1,5 +1,5 @@
-// When the dialog that shows what a payment bought cannot be shown, the price stays paid and the goods stay owed, so
-// a restart after a kill or a quit has all of it.
+// When the dialog that shows what a payment bought cannot be shown, the price stays paid and the goods stay owed, or
+// the hero handed out, so a restart after a kill or a quit has all of it.
 
 #include <gmock/gmock.h>
 
@@ -11,6 +11,7 @@ namespace {
 struct BrokenDialog {
     PaidAction action;
     DialogIndex dialog;
+    Given given = Given::Owed;
 
     friend void PrintTo(const BrokenDialog& row, std::ostream* out) { *out << row.action.name; }
 };
@@ -39,13 +40,23 @@ const BrokenDialog kDialogs[] = {
       5},
      DialogIndex::PopupShowReward},
     {{"HeroCardReveal", kLuckyPick, {"tap text:Best prize"}, 5}, DialogIndex::PopupShowCardHero},
+    // The calendar's seventh day gives a hero, which it claims by itself a second after it opens.
+    {{"CalendarHero",
+      {"pref trove.first 1", "pref campaign.target.level 2", R"(pref SAVE_GAME_DATA {"playedDay":6})", "start",
+       "tap BootGameManager.btnPlay", R"(until /dialogs == ["OnlineAndFreeDialog"])"},
+      {"wait 1.1"},
+      5,
+      false,
+      {"tap PopupUnlock.btnBack"}},
+     DialogIndex::PopupUnlock,
+     Given::HandedOut},
 };
 
 class DialogFailsAfterPaymentTest : public testing::TestWithParam<std::tuple<BrokenDialog, DialogFailure>> {};
 
 TEST_P(DialogFailsAfterPaymentTest, KeepsAllOfIt) {
     const auto& [row, failure] = GetParam();
-    ExpectAllWhenItsDialogFails(row.action, row.dialog, failure);
+    ExpectAllWhenItsDialogFails(row.action, row.dialog, failure, row.given);
 }
 
 std::string NameOfCase(const testing::TestParamInfo<DialogFailsAfterPaymentTest::ParamType>& info) {

@@ -120,7 +120,7 @@ void WaitThroughFaults(Playtest& game, float seconds) {
 
 }  // namespace
 
-void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure) {
+void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure, Given given) {
     for (const bool killed : {true, false}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
         const Json all = Killed(action, action.seconds + 1, true, killed);
@@ -129,7 +129,9 @@ void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, D
         Break(dialog, failure);
         for (const std::string& line : action.action) game.Answer(line);
         WaitThroughFaults(game, action.seconds + 1);
-        EXPECT_NE(Owed(game), Json::array()) << "the goods should still be owed, with no dialog to pay them off";
+        if (given == Given::Owed) {
+            EXPECT_NE(Owed(game), Json::array()) << "the goods should still be owed, with no dialog to pay them off";
+        }
         const Json restarted = Restarted(game, killed);
         EXPECT_EQ(restarted, all) << "it differs from all at" << Differences(restarted, all);
     }

@@ -36,9 +36,14 @@ void ExpectAllOrNothingWhenKilled(const PaidAction& action);
 /// How the dialog that shows what an action gives can fail: its template is missing, or its set-up faults.
 enum class DialogFailure { NoTemplate, FaultInSetUp };
 
+/// What an action gives that its dialog shows: goods that stay owed until something pays them, or a hero that the
+/// action has handed out already.
+enum class Given { Owed, HandedOut };
+
 /// Plays the action with the dialog that shows its goods broken, and requires the restart, after a kill and after a
-/// clean quit, to have all of it: the price stays paid and the goods stay owed until the start or the quit pays them.
-void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure);
+/// clean quit, to have all of it: the price stays paid, and the goods stay owed until the start or the quit pays them.
+void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure,
+                                 Given given = Given::Owed);
 
 /// The line that plays one of the shared scenario parts, `tests/scenarios/parts/NAME.play`.
 std::string ScenarioPart(std::string_view name);

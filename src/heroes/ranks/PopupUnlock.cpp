@@ -1,7 +1,6 @@
 #include "heroes/ranks/PopupUnlock.h"
 
 #include "data/match/GameManager.h"
-#include "data/player/DataManager.h"
 #include "data/stats/CharacterInfo.h"
 #include "data/tables/ConfigDataManager.h"
 #include "heroes/HeroDisplay.h"
@@ -39,7 +38,6 @@ void PopupUnlock::Setup(std::shared_ptr<DialogParams> params) {
     if (!celebration) return DialogManager::Hide(this);
     ID = celebration->ID;
     isRankup = celebration->isRankup;
-    isHandedOut = celebration->isHandedOut;
     hasBegun = false;
     skeletonFx->onEvent.Subscribe(this, &PopupUnlock::OnEventFxUpgrade);
     skeletonFx->onComplete.Subscribe(this, &PopupUnlock::OnComplete);
@@ -49,7 +47,6 @@ void PopupUnlock::WalkIn() {
     BaseDialog::WalkIn();
     if (std::exchange(hasBegun, true)) return;
     const HeroDataRecord& hero = ConfigDataManager::Hero(ID);
-    if (!isRankup && !isHandedOut) OnShowUnlock(hero);
     txtName->SetText(Localize(isRankup ? "Other.EvolveFor" : "Other.YouUnlock") + " " + ToUpper(hero.ShownName()));
     ShowStats(hero);
     stage->Show(ID);
@@ -60,12 +57,6 @@ void PopupUnlock::WalkIn() {
     anim_showinfo->Play("Hide");
     skeletonFx->Play("uprank");
     skeletonFx->Queue("end");
-}
-
-void PopupUnlock::OnShowUnlock(const HeroDataRecord& hero) const {
-    hero.setUnlocked();
-    DataManager::I().SaveGameData();
-    GameManager::I().SetPlayer(ID);
 }
 
 void PopupUnlock::ShowStats(const HeroDataRecord& hero) const {

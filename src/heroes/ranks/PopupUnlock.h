@@ -9,8 +9,8 @@ class HeroDataRecord;
 class HeroStage;
 class Image;
 
-/// Celebrates a rank-up or a new hero, and cannot be closed until it has. A new hero is also handed out here, which
-/// is how offers, the calendar and the wheel give theirs.
+/// Celebrates a rank-up or a new hero, and cannot be closed until it has. It only shows: whoever gives a hero has
+/// handed it out (`HandOut`) in the step of the gift, before this opens.
 class PopupUnlock : public BaseDialog {
 public:
     static void describe(Schema<PopupUnlock>& schema);
@@ -20,7 +20,6 @@ public:
     void OnBack();
 
 private:
-    void OnShowUnlock(const HeroDataRecord& hero) const;
     void ShowStats(const HeroDataRecord& hero) const;
     void OnEventFxUpgrade(const std::string& event);
     void OnComplete(const std::string& clip);
@@ -39,7 +38,6 @@ private:
     Ref<Image> imgRank;
     int ID = 0;
     bool isRankup = false;
-    bool isHandedOut = false;
     bool hasBegun = false;
 };
 

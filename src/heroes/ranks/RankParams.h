@@ -16,13 +16,13 @@ struct InforRankParams : DialogParams {
     int ID;
 };
 
-/// Without `isRankup` the celebration also hands the hero out, and makes it the played one, unless `isHandedOut`.
+/// The hero that the celebration shows: a new one, which its giver has handed out already, or with `isRankup` one
+/// that has just evolved.
 struct PopupUnlockParams : DialogParams {
     explicit PopupUnlockParams(int ID = 0, bool isRankup = false) : ID(ID), isRankup(isRankup) {}
 
     int ID;
     bool isRankup;
-    bool isHandedOut = false;  ///< The purchase has handed the hero out already: the celebration only shows it.
 };
 
 }  // namespace vq

@@ -3,6 +3,7 @@
 #include "data/player/DailyCounters.h"
 #include "data/tables/ConfigDataManager.h"
 #include "data/time/CurrentUser.h"
+#include "heroes/HeroGrowth.h"
 #include "heroes/ranks/RankParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Text.h"
@@ -62,6 +63,7 @@ void PopupHeroSale::OnBuy() {
     CountOffer();
     Accept();
     HeroSaleBudget().Set(0);
+    HandOut(kHeroOnSale);
     DialogManager::Show(DialogIndex::PopupUnlock, std::make_shared<PopupUnlockParams>(kHeroOnSale));
 }
 

@@ -3,6 +3,7 @@
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
 #include "data/time/CurrentUser.h"
+#include "heroes/HeroGrowth.h"
 #include "heroes/ranks/RankParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
@@ -24,10 +25,12 @@ constexpr int kFirstHeroFragments = 2;
 constexpr int kLevelOfSales = 3;
 constexpr Color kCountdownColor = Color::Hex(0xffd23a);
 
-void HandOut(const PopupDailyGift::DailyItem& item) {
+/// In the step that marks the day collected: the goods are owed, or the hero handed out, before anything shows them.
+void Give(const PopupDailyGift::DailyItem& item) {
     if (item.typeItem == Type::RANDOM_HERO) {
-        DialogManager::Show(DialogIndex::PopupUnlock,
-                            std::make_shared<PopupUnlockParams>(GameManager::I().RandomHeroUnlock()));
+        const int hero = GameManager::I().RandomHeroUnlock();
+        HandOut(hero);
+        DialogManager::Show(DialogIndex::PopupUnlock, std::make_shared<PopupUnlockParams>(hero));
     } else {
         ShowReward(item.AsReward(), "PopupDailyGift", true);
     }
@@ -87,7 +90,7 @@ void PopupDailyGift::OnClaim() {
     if (DataManager::I().isCollectDailyGift()) return;
     DataManager::I().SetIsCollectDailyGift(true);
     dailyItemUIs.at(_giftId)->Claimed();
-    HandOut(dailyItems[_giftId]);
+    Give(dailyItems[_giftId]);
     isCollected = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/match/GameManager.h"
 #include "data/tables/ConfigDataManager.h"
+#include "heroes/HeroGrowth.h"
 #include "heroes/ranks/RankParams.h"
 #include "menus/widgets/HeroUIManager.h"
 #include "platform/scene/Schema.h"
@@ -61,10 +62,7 @@ void PopupPackCombo::OnBuy() {
         return;
     }
     // As the celebrations would, one after another: the last hero is the one that the player then plays.
-    for (const int hero : idItem) {
-        ConfigDataManager::Hero(hero).setUnlocked();
-        GameManager::I().SetPlayer(hero);
-    }
+    for (const int hero : idItem) HandOut(hero);
     heroesToShow = idItem;
     goodsToShow = std::move(goods);
     ShowNext();
@@ -72,8 +70,7 @@ void PopupPackCombo::OnBuy() {
 
 void PopupPackCombo::ShowNext() {
     if (!heroesToShow.empty()) {
-        auto celebration = std::make_shared<PopupUnlockParams>(heroesToShow.front());
-        celebration->isHandedOut = true;
+        const auto celebration = std::make_shared<PopupUnlockParams>(heroesToShow.front());
         heroesToShow.erase(heroesToShow.begin());
         ContinueAfter(DialogManager::Show(DialogIndex::PopupUnlock, celebration));
     } else if (!goodsToShow.empty()) {

@@ -4,6 +4,7 @@
 #include "data/stats/CharacterInfo.h"
 #include "data/tables/ConfigDataManager.h"
 #include "heroes/HeroDisplay.h"
+#include "heroes/HeroGrowth.h"
 #include "menus/widgets/HeroUIManager.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Localization.h"
@@ -49,7 +50,7 @@ bool FeaturedHero::IsOwned() const {
 bool FeaturedHero::Buy(std::string_view source) const {
     if (IsOwned() || DataManager::I().ticket_spin() < SpinPrice) return false;
     DataManager::I().SpendTicketSpin(SpinPrice, source);
-    ConfigDataManager::Hero(ID_Hero).setUnlocked();
+    HandOut(ID_Hero);
     return true;
 }
 
