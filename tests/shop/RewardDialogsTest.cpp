@@ -11,6 +11,10 @@
 namespace vq {
 namespace {
 
+// Only dealing a bundle makes what the card reveal opens with, and only a purchase's owing what the pack dialog does.
+static_assert(!std::is_base_of_v<DialogParams, RewardParams> && !std::is_default_constructible_v<DealtCards>);
+static_assert(!std::is_base_of_v<DialogParams, BuyPackDialogParams>);
+
 class RewardDialogs : public GameTest {
 protected:
     void SetUp() override {
@@ -23,10 +27,9 @@ protected:
 
     /// Three cards of 5 fragments each, for heroes 1, 2 and 3.
     static PopupShowReward& OpenThreeCards() {
-        const auto bundle = std::make_shared<RewardParams>();
-        bundle->listData = {{1, 5}, {2, 5}, {3, 5}};
-        bundle->Deal();
-        return dynamic_cast<PopupShowReward&>(*DialogManager::Show(DialogIndex::PopupShowReward, bundle));
+        RewardParams bundle;
+        bundle.listData = {{1, 5}, {2, 5}, {3, 5}};
+        return dynamic_cast<PopupShowReward&>(*DialogManager::Show(DialogIndex::PopupShowReward, bundle.Deal()));
     }
 
     static int Fragments() { return Player().GetFragment(1) + Player().GetFragment(2) + Player().GetFragment(3); }

@@ -10,10 +10,9 @@ namespace vq {
 namespace {
 
 void OpenChest(void (RewardParams::*draw)()) {
-    const auto cards = std::make_shared<RewardParams>();
-    std::invoke(draw, *cards);
-    cards->Deal();
-    DialogManager::Show(DialogIndex::PopupShowReward, cards);
+    RewardParams cards;
+    std::invoke(draw, cards);
+    DialogManager::Show(DialogIndex::PopupShowReward, cards.Deal());
 }
 
 }  // namespace

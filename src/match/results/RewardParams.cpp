@@ -59,12 +59,14 @@ void RewardParams::OnGetEpicData2() {
     listData = DrawCards(StarBundle(DataManager::I().MapCurrent()));
 }
 
-void RewardParams::Deal() {
-    for (const CardData& card : std::exchange(listData, {})) Deal(card);
+std::shared_ptr<DealtCards> RewardParams::Deal(std::optional<ChestLook> chest) {
+    std::shared_ptr<DealtCards> dealt(new DealtCards(std::move(chest)));
+    for (const CardData& card : std::exchange(listData, {})) dealt->DealOneMore(card.Content());
+    return dealt;
 }
 
-void RewardParams::Deal(const CardData& card) {
-    cards.push_back(card.Content().Owe(kCardSource));
+const Owed& DealtCards::DealOneMore(const Reward& card) {
+    return cards.emplace_back(card.Owe(kCardSource));
 }
 
 }  // namespace vq

@@ -74,12 +74,12 @@ Sequence StarRewardBar::PayIfFull() {
 
 void StarRewardBar::OpenBundle(Ref<Object> chest) {
     // The bar is emptied in the step that its cards are owed, so that a kill leaves either the full bar or the cards.
-    const auto bundle = std::make_shared<RewardParams>();
-    bundle->OnGetEpicData2();
-    bundle->Deal();
+    RewardParams bundle;
+    bundle.OnGetEpicData2();
+    const std::shared_ptr<DealtCards> cards = bundle.Deal();
     DataManager::I().SetStarReward(0);
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
-    BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, bundle);
+    BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, cards);
     if (!reveal) return chest->Destroy();
     chest->SetActive(false);
     reveal->onClose.SubscribeOnce(chest.Get(), [chest] { chest->Destroy(); });

@@ -23,10 +23,6 @@ constexpr float kNoThanksDelay = 2;
 
 VQ_COMPONENT(PopupShowReward);
 
-void ChestLook::describe(Schema<ChestLook>& schema) {
-    VQ_FIELDS(closed, open);
-}
-
 void PopupShowReward::describe(Schema<PopupShowReward>& schema) {
     schema.Base<BaseDialog>();
     VQ_FIELDS(stage, chest, imgChestClosed, imgChestOpen, cardItem, btnNextCard, btnClose, btnVideoAds, imgButtonVideo,
@@ -36,11 +32,11 @@ void PopupShowReward::describe(Schema<PopupShowReward>& schema) {
 
 void PopupShowReward::Setup(std::shared_ptr<DialogParams> params) {
     StopAllSequences();
-    cards = ParamsAs<RewardParams>(params);
-    if (!cards || cards->cards.empty()) return object().SetActive(false);
+    cards = ParamsAs<DealtCards>(params);
+    if (!cards || cards->Cards().empty()) return object().SetActive(false);
 
     BaseDialog::Setup(params);
-    Hold(cards->cards);
+    Hold(cards->Cards());
     cardsDealt = 0;
     EndOffer();
     isShowVideoAds = isWatching = false;
@@ -48,8 +44,7 @@ void PopupShowReward::Setup(std::shared_ptr<DialogParams> params) {
     txtTapTap->SetActive(false);
     objAllReward->SetActive(false);
     ShowRemaining();
-    const auto fromChest = ParamsAs<ChestRewardParams>(params);
-    DropChest(fromChest ? fromChest->chest : chest);
+    DropChest(cards->chest.value_or(chest));
 }
 
 void PopupShowReward::DropChest(const ChestLook& look) {
@@ -73,18 +68,18 @@ bool PopupShowReward::CanGoOn() const {
 
 void PopupShowReward::OnNextCard() {
     if (!CanGoOn()) return;
-    if (cardsDealt == Count(cards->cards)) return OpenAllReward();
+    if (cardsDealt == Count(cards->Cards())) return OpenAllReward();
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     stage->Play("Deal");
     RevealNext();
-    if (cardsDealt < Count(cards->cards) || isShowVideoAds) return;
+    if (cardsDealt < Count(cards->Cards()) || isShowVideoAds) return;
     isOffering = true;
     hint.Stop();
     cardItem->OnShowComplete.Subscribe(this, [this] { offer = StartSequence(OfferVideo()); });
 }
 
 void PopupShowReward::RevealNext() {
-    cardItem->OnShow(cards->cards[cardsDealt]);
+    cardItem->OnShow(cards->Cards()[cardsDealt]);
     ++cardsDealt;
     cardItem->OnShowComplete.Subscribe(this, [] { AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD_FREE); });
     ShowRemaining();
@@ -93,7 +88,7 @@ void PopupShowReward::RevealNext() {
 }
 
 void PopupShowReward::ShowRemaining() {
-    txtItemsRemaining->SetText(ToText(Count(cards->cards) - cardsDealt));
+    txtItemsRemaining->SetText(ToText(Count(cards->Cards()) - cardsDealt));
 }
 
 Sequence PopupShowReward::HintLater() {
@@ -116,12 +111,11 @@ void PopupShowReward::OnVideoAds() {
 void PopupShowReward::OnVideoClosed(bool isRewarded) {
     if (!std::exchange(isWatching, false)) return;
     if (!isRewarded) return SetActive(txtNoThanks, true);
-    const Reward copied = cards->cards[Random().Range(0, Count(cards->cards))].Content();
+    const Reward copied = cards->Cards()[Random().Range(0, Count(cards->Cards()))].Content();
     // The bonus is drawn like any other card, which spends the first-card rule, before it becomes the copy. It is
     // owed in the step that the video pays; turning it only pays it off.
     [[maybe_unused]] const CardData spentDraw;
-    cards->cards.push_back(copied.Owe(kCardSource));
-    Hold(cards->cards.back());
+    Hold(cards->DealOneMore(copied));
     if (!IsLive()) return PayOffHeld();
     EndOffer();
     OnNextCard();
@@ -146,9 +140,9 @@ void PopupShowReward::OpenAllReward() {
     txtTapTap->SetActive(false);
     SetActive(cardItem, false);
     for (int i = 0; i < Count(cardsItem2); ++i) {
-        SetActive(cardsItem2[i], InRange(i, cards->cards));
-        if (!InRange(i, cards->cards)) continue;
-        const Reward& card = cards->cards[i].Content();
+        SetActive(cardsItem2[i], InRange(i, cards->Cards()));
+        if (!InRange(i, cards->Cards())) continue;
+        const Reward& card = cards->Cards()[i].Content();
         cardsItem2[i]->OnShowItem(card.kind, card.id, card.amount);
     }
     objAllReward->SetActive(true);

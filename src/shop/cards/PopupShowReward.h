@@ -1,7 +1,6 @@
 #pragma once
 
 #include "match/results/RewardParams.h"
-#include "platform/render/Sprite.h"
 #include "shell/dialogs/BaseDialog.h"
 
 namespace vq {
@@ -12,22 +11,9 @@ class CardItem2;
 class Image;
 class Text;
 
-/// The picture of a chest.
-struct ChestLook {
-    static void describe(Schema<ChestLook>& schema);
-
-    Sprite closed;
-    Sprite open;
-};
-
-/// A bundle that comes out of a particular chest; any other comes out of the popup's own.
-struct ChestRewardParams : RewardParams {
-    ChestLook chest;
-};
-
 /// Bursts a chest open and turns its cards one by one, offers one more for a video, and sums them up.
-/// Its dealer owes the cards as the player pays; turning them pays them off, and the popup holds them, so however it
-/// is closed every card has been paid once by then.
+/// It opens only on dealt cards (`DealtCards`), which its dealer owed as the player paid; turning them pays them off,
+/// and the popup holds them, so however it is closed every card has been paid once by then.
 class PopupShowReward : public BaseDialog {
 public:
     static void describe(Schema<PopupShowReward>& schema);
@@ -68,7 +54,7 @@ private:
     Ref<Object> objAllReward;
     Refs<CardItem2> cardsItem2;
 
-    std::shared_ptr<RewardParams> cards;  ///< The dealer's own bundle, which gains the bonus card.
+    std::shared_ptr<DealtCards> cards;  ///< The dealer's own, which gains the bonus card.
     int cardsDealt = 0;
     bool isOffering = false;
     bool isShowVideoAds = false;  ///< The offer was taken or declined.

@@ -74,12 +74,10 @@ void ChestTab::Open(Bundle bundle) {
     DataManager::I().UpdateDailyMission(kind.mission, 1);
     PlayAndRest("OPEN");
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
-    const auto cards = std::make_shared<ChestRewardParams>();
-    cards->chest = look;
-    std::invoke(bundle, *cards);
+    RewardParams cards;
+    std::invoke(bundle, cards);
     // Owed with the price, in this step: the popup only turns them.
-    cards->Deal();
-    DialogManager::Show(DialogIndex::PopupShowReward, cards);
+    DialogManager::Show(DialogIndex::PopupShowReward, cards.Deal(look));
 }
 
 void ChestTab::PlayAndRest(std::string clip) {

@@ -10,8 +10,9 @@ namespace vq {
 
 class BaseDialog;
 
-/// The contents of a pack, in the order in which they are shown. Each builder makes one of the game's packs.
-struct BuyPackDialogParams : DialogParams {
+/// The contents of a pack, in the order in which they are shown, not given yet. Each builder makes one of the game's
+/// packs; the purchase owes it (`Owe`), and only what that makes can be shown.
+struct BuyPackDialogParams {
     using PackData = Reward;
 
     BuyPackDialogParams(std::string location, std::vector<PackData> listData)

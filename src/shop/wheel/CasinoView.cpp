@@ -50,9 +50,9 @@ std::string TimeToNextVideo() {
     return AreVideosUsedUp() ? TimeToNewDay() : CurrentUser::main()._FreeSpinVideoSchedule.GetTimer();
 }
 
-/// Deals the draws as cards, but for the spin tickets, which have none: they are granted at once, and it answers
+/// Draws the prizes as cards, but for the spin tickets, which have none: they are granted at once, and it answers
 /// their number.
-int DealCards(RewardParams& bundle) {
+int DrawCards(RewardParams& bundle) {
     int tickets = 0;
     for (int draw = 0; draw < kDrawsForGems; ++draw) {
         const Reward& prize = Prizes()[DrawSegment(Prizes())].prize;
@@ -63,7 +63,7 @@ int DealCards(RewardParams& bundle) {
             continue;
         }
         prize.kind == CurrencyType::GEM ? card.OnSetGemValue(prize.amount) : card.OnSetCoinValue(prize.amount);
-        bundle.Deal(card);
+        bundle.listData.push_back(card);
     }
     return tickets;
 }
@@ -190,9 +190,9 @@ void CasinoView::SpinByGem() {
     if (DataManager::I().diamond() < kPriceOfDraws) return OnShowGemPacks();
     DataManager::I().SpendDiamond(kPriceOfDraws, kSource);
     DataManager::I().UpdateDailyMission(TypeMission::CASINO, kDrawsForGems);
-    const auto bundle = std::make_shared<RewardParams>();
-    const int tickets = DealCards(*bundle);
-    BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, bundle);
+    RewardParams bundle;
+    const int tickets = DrawCards(bundle);
+    BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, bundle.Deal());
     if (reveal && tickets > 0) reveal->onClose.SubscribeOnce(this, [this, tickets] { ShowTicketsWon(tickets); });
 }
 

@@ -17,10 +17,9 @@ SAMPLE_DIALOG(PopupBuyPacks) {
 }
 
 SAMPLE_DIALOG(PopupShowReward) {
-    const auto bundle = std::make_shared<RewardParams>();
-    bundle->OnGetEpicData();
-    bundle->Deal();
-    return bundle;
+    RewardParams bundle;
+    bundle.OnGetEpicData();
+    return bundle.Deal();
 }
 
 SAMPLE_DIALOG(PopupPackChap1) {
