@@ -66,7 +66,7 @@ void PopupPackCombo::OnBuy() {
         GameManager::I().SetPlayer(hero);
     }
     heroesToShow = idItem;
-    goodsToShow = std::move(goods);
+    goodsToShow.Hold(goods);
     ShowNext();
 }
 
@@ -76,8 +76,8 @@ void PopupPackCombo::ShowNext() {
         celebration->isHandedOut = true;
         heroesToShow.erase(heroesToShow.begin());
         ContinueAfter(DialogManager::Show(DialogIndex::PopupUnlock, celebration));
-    } else if (!goodsToShow.empty()) {
-        ContinueAfter(ShowPack(std::exchange(goodsToShow, {})));
+    } else if (!goodsToShow.IsEmpty()) {
+        ContinueAfter(ShowPack(goodsToShow.TakeAll()));
     } else {
         object().FindInParents<PopupCombo>()->OnPurchased();
     }
