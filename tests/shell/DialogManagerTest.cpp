@@ -8,6 +8,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/dialogs/MessageDialogs.h"
 #include "shell/language/PopupLanguage.h"
+#include "skills/interface/Fx_ClampItem.h"
 #include "tests/support/GameTest.h"
 
 namespace vq {
@@ -187,6 +188,23 @@ TEST_F(DialogManagerTest, AClosingDialogPaysWhatItHoldsButLetsFlyingGoodsLand) {
     Show(kA).Hold(left);
     Show(kA);
     EXPECT_EQ(player.zeni(), coins + 55);
+}
+
+TEST_F(DialogManagerTest, GoodsWhoseIconsAreGoneBeforeTheyLandAreLeftToTheClosingDialog) {
+    DataManager& player = DataManager::I();
+    const int gems = player.diamond();
+    NotingDialog& dialog = Show(kA);
+    const Owed goods = Reward::Gems(30).Owe("test");
+    dialog.Hold(goods);
+    goods.PayOffFrom({});
+    ASSERT_TRUE(goods.IsFlying());
+    for (Component* component : ActiveComponents()) {
+        if (auto* icon = dynamic_cast<Fx_ClampItem*>(component)) icon->object().Destroy();
+    }
+    Step();
+    EXPECT_FALSE(goods.IsFlying()) << "nothing of it is in the air any more";
+    DialogManager::Hide(&dialog);
+    EXPECT_EQ(player.diamond(), gems + 30);
 }
 
 TEST_F(DialogManagerTest, EveryKindOfRewardReachesItsHolding) {

@@ -75,7 +75,12 @@ void PopupShowCardHero::OnX2() {
 }
 
 void PopupShowCardHero::OnVideoClosed(bool isRewarded) {
-    if (isRewarded) cardItem->OnShowHeroProfile2(_params->ID(), _params->value());
+    if (isRewarded) {
+        // Owed in the step that the video pays, as much again as the card; the card shows it and pays it off.
+        const Owed bonus = _params->fragments.Content().Owe(kCardSource);
+        Hold(bonus);
+        cardItem->OnShowHeroProfile2(bonus);
+    }
     btnVideoX2->interactable = !isRewarded;
     SetClosable(true);
     SetActive(objTaptap, true);

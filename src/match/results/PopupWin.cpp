@@ -64,11 +64,10 @@ void PopupWin::Earn() {
     isFirstWin = !DataManager::I().GetCompletedLevel(won.level, dif, won.map);
     const int wins = ++Shared<WinsSinceVideo>().countWin;
     prize = isTutorial ? WinPrize::OfTutorial() : WinPrize::Of(won, isFirstWin, wins);
-    coins = Reward::Coins(prize.coins).Owe(kSource);
-    gems = Reward::Gems(prize.gems).Owe(kSource);
+    coins = held.Hold(Reward::Coins(prize.coins).Owe(kSource));
+    gems = held.Hold(Reward::Gems(prize.gems).Owe(kSource));
     // Under the tag that the card's reveal has always reported them with.
-    card = prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(kCardSource) : Owed{};
-    held.Hold({coins, gems, card});
+    card = held.Hold(prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(kCardSource) : Owed{});
 }
 
 void PopupWin::Show() {
@@ -86,7 +85,7 @@ void PopupWin::Show() {
 
     ShowStars();
     ShowReward();
-    gems.PayOffFrom(imgGem->Position());
+    gems->PayOffFrom(imgGem->Position());
     anim->Play("Reward");
 }
 
@@ -118,16 +117,16 @@ void PopupWin::ShowStars() {
 }
 
 void PopupWin::ShowReward() {
-    txtCoinReward->SetText(ToText(prize.coins));
-    txtGemReward->SetText(ToText(prize.gems));
+    txtCoinReward->SetText(ToText(coins->Content().amount));
+    txtGemReward->SetText(ToText(gems->Content().amount));
     txtNext->SetText(Format("x{0}", prize.multiplier));
     txtXCoin->SetText(ToText(prize.MultipliedCoins()));
-    SetActive(objGemReward, prize.gems > 0);
+    SetActive(objGemReward, gems->Content().amount > 0);
     SetActive(objHeroReward, prize.HasCard());
     objGemReward->Parent()->Get<Layout>().Arrange();
     if (!prize.HasCard()) return;
     // Until its reveal the card gives away only its grade.
-    objHeroReward->Show(Reward::Fragments(prize.hero, prize.fragments));
+    objHeroReward->Show(card->Content());
     objHeroReward->icon->sprite = {"icons/question"};
     objHeroReward->txtName->SetKey("Result.HeroCard");
 }
@@ -142,9 +141,8 @@ void PopupWin::OnX2() {
 void PopupWin::Multiply() {
     if (hasChosen) return;
     // Owed in the step that the video pays; a kill before it leaves the refusal's coins.
-    coins.OweMore(prize.MultipliedCoins() - prize.coins);
-    prize.coins = prize.MultipliedCoins();
-    txtCoinReward->SetText(ToText(prize.coins));
+    coins->OweMore(prize.MultipliedCoins() - prize.coins);
+    txtCoinReward->SetText(ToText(coins->Content().amount));
     Shared<WinsSinceVideo>().countWin = 0;
     OnNoThank();
 }
@@ -156,7 +154,7 @@ void PopupWin::OnNoThank() {
 Sequence PopupWin::CheckFreeCard() {
     btnX2->interactable = false;
     btnNoThank->interactable = false;
-    coins.PayOffFrom(imgCoin->Position());
+    coins->PayOffFrom(imgCoin->Position());
     co_await Seconds(kCoinFlightSeconds);
     if (prize.HasCard()) {
         RevealCard();
@@ -168,11 +166,11 @@ Sequence PopupWin::CheckFreeCard() {
 
 void PopupWin::RevealCard() {
     const auto goOn = [this] {
-        objHeroReward->Show(Reward::Fragments(prize.hero, prize.fragments));
+        objHeroReward->Show(card->Content());
         if (IsLive()) anim->Play("ShowStarReward");
     };
     BaseDialog* reveal =
-        DialogManager::Show(DialogIndex::PopupShowCardHero, std::make_shared<PopupShowCardHeroParams>(card));
+        DialogManager::Show(DialogIndex::PopupShowCardHero, std::make_shared<PopupShowCardHeroParams>(*card));
     if (!reveal) return goOn();
     reveal->onClose.Clear();
     reveal->onClose.SubscribeOnce(this, goOn);

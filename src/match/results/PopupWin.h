@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "data/GameConfig.h"
 #include "match/results/ResultPopup.h"
@@ -79,8 +80,10 @@ private:
     CampaignPlace won;
     int dif = 0;
     std::array<bool, kStarsPerLevel> isStars{};
-    WinPrize prize;
-    Owed coins, gems, card;
+    WinPrize prize;  ///< As drawn; a video adds to the coins as they are owed.
+    /// The prize as it is owed, held in `held`: what the popup shows, adds to, lands and pays as it switches off.
+    std::shared_ptr<Owed> coins = std::make_shared<Owed>(), gems = std::make_shared<Owed>(),
+                          card = std::make_shared<Owed>();
     bool isEarned = false;
     bool isTutorial = false;
     bool isFirstWin = false;

@@ -11,7 +11,7 @@ int Owed::Owing() const {
 }
 
 bool Owed::IsFlying() const {
-    return DialogManager::I().IsFlying(number);
+    return DialogManager::I().IsFlying(*this);
 }
 
 void Owed::OweMore(int more) {
@@ -39,25 +39,32 @@ std::vector<Owed> OweAll(const std::vector<Reward>& rewards, const std::string& 
     return owed;
 }
 
-void OwedHold::Hold(const Owed& goods) {
-    held.push_back(goods);
+std::shared_ptr<Owed> OwedHold::Hold(const Owed& goods) {
+    return held.emplace_back(std::make_shared<Owed>(goods));
 }
 
 void OwedHold::Hold(const std::vector<Owed>& goods) {
-    held.insert(held.end(), goods.begin(), goods.end());
+    for (const Owed& each : goods) Hold(each);
 }
 
 Owed OwedHold::TakeFirst() {
     if (held.empty()) return {};
-    Owed first = std::move(held.front());
+    const std::shared_ptr<Owed> first = held.front();
     held.erase(held.begin());
-    return first;
+    return *first;
+}
+
+std::vector<Owed> OwedHold::TakeAll() {
+    std::vector<Owed> all;
+    all.reserve(held.size());
+    for (const std::shared_ptr<Owed>& goods : std::exchange(held, {})) all.push_back(*goods);
+    return all;
 }
 
 void OwedHold::PayOff() {
     // Paying may raise events whose listeners hold more, here too.
-    for (const Owed& goods : std::exchange(held, {})) {
-        if (!goods.IsFlying()) goods.PayOff();
+    for (const std::shared_ptr<Owed>& goods : std::exchange(held, {})) {
+        if (!goods->IsFlying()) goods->PayOff();
     }
 }
 

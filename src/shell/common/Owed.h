@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,17 +61,21 @@ std::vector<Owed> OweAll(const std::vector<Reward>& rewards, const std::string& 
 /// when it closes it pays with `PayOff`, which every holder shares.
 class OwedHold {
 public:
-    void Hold(const Owed& goods);
+    /// Holds the goods and answers them as held. A holder that adds to them (`Owed::OweMore`), shows them or hands
+    /// them on works on these, so that what it shows, what is owed and what its close pays are one value.
+    std::shared_ptr<Owed> Hold(const Owed& goods);
     void Hold(const std::vector<Owed>& goods);
     /// Lets the oldest go without paying it, to whatever lands it; empty when nothing is held.
     Owed TakeFirst();
+    /// Lets all go without paying them, oldest first, to whatever shows them next.
+    std::vector<Owed> TakeAll();
     /// Pays what is held, but for goods on their way to a counter, which pay themselves as they land; then holds
     /// nothing.
     void PayOff();
     bool IsEmpty() const { return held.empty(); }
 
 private:
-    std::vector<Owed> held;
+    std::vector<std::shared_ptr<Owed>> held;
 };
 
 }  // namespace vq

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "data/Enums.h"
 #include "data/SingletonMono.h"
-#include "data/player/OwedRewards.h"
 #include "platform/scene/Prefab.h"
+#include "shell/common/Owed.h"
 #include "shell/dialogs/BaseDialog.h"
 
 namespace vq {
 
 struct GiftItem;
-class Owed;
 class PopupLanguage;
 class PopupWinTournament;
 class ToolTip;
@@ -48,7 +49,7 @@ public:
     /// lands; a kind without icons is paid at once. See `Owed::PayOffFrom`.
     void Fly(const Owed& goods, Vec2 from, Action oneDone = {}, Action allDone = {});
     /// Some of its icons are still on their way.
-    bool IsFlying(OwedNumber number) const;
+    bool IsFlying(const Owed& goods) const;
 
     /// Pays whatever is still owed, in flight or not.
     void OnQuit() override;
@@ -64,9 +65,9 @@ public:
 private:
     friend class BaseDialog;
 
-    /// Owed goods on their way to a counter.
+    /// Owed goods on their way to a counter, which its icons pay off as they land. The icons own it.
     struct Claim {
-        OwedNumber number = OwedNumber::None;
+        Owed goods;
         int piecesLeft = 0;
         int unit = 0;
         Action oneDone;
@@ -105,7 +106,7 @@ private:
     Prefab fxClaimDiamond;
     Prefab fxClaimTicketSpin;
     Prefab fxClaimDogtag;
-    std::vector<OwedNumber> flying;  ///< Once for each claim in the air.
+    std::vector<std::weak_ptr<Claim>> inAir;  ///< The claims whose icons were sent off; landed or gone, they lapse.
 };
 
 }  // namespace vq

@@ -43,8 +43,9 @@ void DialogManager::Fly(const Owed& goods, Vec2 from, Action oneDone, Action all
     }
     const int pieces = std::min(owed, kMostPieces);
     const auto claim =
-        std::make_shared<Claim>(Claim{goods.Number(), pieces, owed / pieces, std::move(oneDone), std::move(allDone)});
-    flying.push_back(goods.Number());
+        std::make_shared<Claim>(Claim{goods, pieces, owed / pieces, std::move(oneDone), std::move(allDone)});
+    std::erase_if(inAir, [](const std::weak_ptr<Claim>& earlier) { return earlier.expired(); });
+    inAir.push_back(claim);
     for (int i = 0; i < pieces; ++i) {
         const Vec2 offset{static_cast<float>(Random().Range(-kScatter, kScatter)),
                           static_cast<float>(Random().Range(-kScatter, kScatter))};
@@ -56,18 +57,20 @@ void DialogManager::Fly(const Owed& goods, Vec2 from, Action oneDone, Action all
     }
 }
 
-bool DialogManager::IsFlying(OwedNumber number) const {
-    return number != OwedNumber::None && std::ranges::find(flying, number) != flying.end();
+bool DialogManager::IsFlying(const Owed& goods) const {
+    if (goods.Number() == OwedNumber::None) return false;
+    return std::ranges::any_of(inAir, [&goods](const std::weak_ptr<Claim>& flight) {
+        const std::shared_ptr<Claim> claim = flight.lock();
+        return claim && claim->piecesLeft > 0 && claim->goods.Number() == goods.Number();
+    });
 }
 
 void DialogManager::Land(Claim& claim) {
     const bool isLast = --claim.piecesLeft == 0;
-    DataManager& player = DataManager::I();
     if (isLast) {
-        if (const auto found = std::ranges::find(flying, claim.number); found != flying.end()) flying.erase(found);
-        player.PayOff(claim.number);
+        claim.goods.PayOff();
     } else {
-        player.PayOff(claim.number, claim.unit);
+        claim.goods.PayOff(claim.unit);
     }
     AudioManager::I().PlaySound(MenuSoundIndex::COIN);
     claim.oneDone();

@@ -1,5 +1,6 @@
 #include "shop/cards/CardItem.h"
 
+#include "data/Saturating.h"
 #include "data/match/LessonFlags.h"
 #include "data/player/DataManager.h"
 #include "data/tables/ConfigDataManager.h"
@@ -44,18 +45,19 @@ void CardItem::OnShow(const Owed& card) {
 
     const Reward& content = card.Content();
     hidden = card;
+    shown = content;
     isShow = true;
     face->Show(content, ShownGrade(content));
     skeletonGraphic->Play(OpeningClip(content));
 }
 
-void CardItem::OnShowHeroProfile2(int IDHero, int AddValue) {
-    const Reward bonus = Reward::Fragments(IDHero, AddValue);
-    face->txtAddValue->SetText(bonus.Times(2).AmountText());
-    ShowProgress(bonus);
+void CardItem::OnShowHeroProfile2(const Owed& bonus) {
+    shown.amount = SaturatingAdd(shown.amount, bonus.Content().amount);
+    face->txtAddValue->SetText(shown.AmountText());
+    ShowProgress(bonus.Content());
     skeletonGraphic->Play("DOUBLE");
     OnShowComplete();
-    bonus.Grant(kCardSource);
+    bonus.PayOff();
 }
 
 void CardItem::OnAnimationEvent(const std::string& name) {

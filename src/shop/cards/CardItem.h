@@ -19,8 +19,9 @@ public:
 
     /// Starts a reveal, and clears `OnShowComplete`.
     void OnShow(const Owed& card);
-    /// On a hero card that has paid `AddValue` off: grants as much again, at once, and shows the sum.
-    void OnShowHeroProfile2(int IDHero, int AddValue);
+    /// On a hero card that has been paid off: shows a video's `bonus` of the same hero added to it, and pays the
+    /// bonus off as it shows. Its dealer owed it, and holds it too.
+    void OnShowHeroProfile2(const Owed& bonus);
 
     void Awake() override;
     /// What was still turning is paid by the dialog that holds it.
@@ -40,6 +41,7 @@ private:
     Ref<PrizeFace> face;
     std::string open_card = "footstep";  ///< The event at which the content shows.
     std::optional<Owed> hidden;          ///< What the turning card holds.
+    Reward shown;                        ///< What the card shows, bonus included.
 };
 
 }  // namespace vq

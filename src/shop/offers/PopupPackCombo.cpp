@@ -64,7 +64,7 @@ void PopupPackCombo::OnBuy() {
     // As the celebrations would, one after another: the last hero is the one that the player then plays.
     for (const int hero : idItem) HandOut(hero);
     heroesToShow = idItem;
-    goodsToShow = std::move(goods);
+    goodsToShow.Hold(goods);
     ShowNext();
 }
 
@@ -73,8 +73,8 @@ void PopupPackCombo::ShowNext() {
         const auto celebration = std::make_shared<PopupUnlockParams>(heroesToShow.front());
         heroesToShow.erase(heroesToShow.begin());
         ContinueAfter(DialogManager::Show(DialogIndex::PopupUnlock, celebration));
-    } else if (!goodsToShow.empty()) {
-        ContinueAfter(ShowPack(std::exchange(goodsToShow, {})));
+    } else if (!goodsToShow.IsEmpty()) {
+        ContinueAfter(ShowPack(goodsToShow.TakeAll()));
     } else {
         object().FindInParents<PopupCombo>()->OnPurchased();
     }

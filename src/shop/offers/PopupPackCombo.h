@@ -22,6 +22,8 @@ public:
 
     void OnShow();
     void OnHide() { object().SetActive(false); }
+    /// Pays the goods that the pack dialog has not shown yet.
+    void OnDisable() override { goodsToShow.PayOff(); }
     /// Counts the purchase, marks the pack taken, hands its heroes out and owes its goods, all in this step; the
     /// celebrations and the pack dialog that follow only show them.
     void OnBuy();
@@ -47,7 +49,7 @@ private:
     Refs<Text> txtNames;
 
     std::vector<int> heroesToShow;
-    std::vector<Owed> goodsToShow;  ///< Owed at the purchase; the pack dialog shows them after the celebrations.
+    OwedHold goodsToShow;  ///< Owed at the purchase; the pack dialog shows them after the celebrations.
 };
 
 }  // namespace vq
