@@ -9,9 +9,6 @@ namespace vq {
 struct PopupShowCardHeroParams : DialogParams {
     explicit PopupShowCardHeroParams(Owed fragments, bool isX2 = false) : fragments(std::move(fragments)), isX2(isX2) {}
 
-    int ID() const { return fragments.Content().id; }         ///< The hero.
-    int value() const { return fragments.Content().amount; }  ///< Fragments.
-
     Owed fragments;
     bool isX2;  ///< Offers to double them for a video.
 };
