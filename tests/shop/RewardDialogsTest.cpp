@@ -1,7 +1,11 @@
 #include "data/player/DataManager.h"
+#include "platform/render/Canvas.h"
+#include "platform/scene/Object.h"
 #include "shell/common/Prompts.h"
+#include "shell/common/RewardCard.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
+#include "shop/cards/CardItem2.h"
 #include "shop/cards/PopupShowReward.h"
 #include "shop/rewards/BuyPackDialogParams.h"
 #include "shop/rewards/BuyZeniDialog.h"
@@ -38,6 +42,16 @@ protected:
     }
     void Idle() {
         RunUntil([] { return false; }, 3);
+    }
+
+    /// Taps for the next card, each step, until `shown` appears.
+    bool TapOnUntilShown(PopupShowReward& popup, const Object& shown) {
+        return RunUntil(
+            [&] {
+                popup.OnNextCard();
+                return shown.IsActive();
+            },
+            60);
     }
 
     static void CoverAndUncover() {
@@ -96,6 +110,53 @@ TEST_F(RewardDialogs, EveryCardIsGrantedOnceWheneverThePopupIsLeft) {
         DialogManager::Hide();
         Idle();
         EXPECT_EQ(Fragments(), expected += 30) << seconds;
+    }
+}
+
+TEST_F(RewardDialogs, TheSummaryOfTheLongestDealShowsEveryCardOnATileOfItsOwnAtEveryShape) {
+    // The longest deal: the wheel's ten prizes, and the bonus card of the video.
+    RewardParams bundle;
+    for (int prize = 1; prize <= 10; ++prize) {
+        CardData& card = bundle.listData.emplace_back();
+        prize % 3 == 0 ? card.OnSetGemValue(10 * prize) : card.OnSetCoinValue(1000 * prize);
+    }
+    const std::shared_ptr<DealtCards> cards = bundle.Deal();
+    auto& popup = dynamic_cast<PopupShowReward&>(*DialogManager::Show(DialogIndex::PopupShowReward, cards));
+    const Object& offer = *popup.object().FindChild("video");
+    ASSERT_TRUE(TapOnUntilShown(popup, offer));
+    popup.OnVideoAds();
+    const Object& summary = *popup.object().FindChild("summary");
+    ASSERT_TRUE(TapOnUntilShown(popup, summary));
+    Run(2);  // The tiles pop in.
+
+    const auto kindAndAmount = [](const Reward& card) {
+        return fmt::format("{} x{}", static_cast<int>(card.kind), card.amount);
+    };
+    std::vector<std::string> dealt;
+    for (const Owed& card : cards->Cards()) dealt.push_back(kindAndAmount(card.Content()));
+    ASSERT_EQ(dealt.size(), 11u);
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{2400, 1080}}) {
+        host.SetScreenSize(screen);
+        Step();
+        const Rect whole = summary.FindInParents<Canvas>()->object().WorldRect();
+        const Rect banner = summary.FindChild("banner")->WorldRect();
+        const Rect collect = summary.FindChild("collect")->WorldRect();
+        std::vector<std::string> shown;
+        std::vector<Rect> tiles;
+        for (const CardItem2* tile : summary.FindAllInChildren<CardItem2>()) {
+            const Object& object = tile->object();
+            if (!object.IsActive() || object.WorldScale().x <= 0) continue;
+            shown.push_back(kindAndAmount(object.Get<RewardCard>().reward.value()));
+            const Rect card = object.WorldRect(), name = object.FindChild("name")->WorldRect();
+            tiles.push_back({{std::min(card.min.x, name.min.x), std::min(card.min.y, name.min.y)},
+                             {std::max(card.max.x, name.max.x), std::max(card.max.y, name.max.y)}});
+        }
+        EXPECT_EQ(shown, dealt) << screen.x;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_TRUE(whole.Contains(tiles[i].min) && whole.Contains(tiles[i].max)) << screen.x << " tile " << i;
+            EXPECT_FALSE(tiles[i].Overlaps(banner) || tiles[i].Overlaps(collect)) << screen.x << " tile " << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(tiles[i].Overlaps(tiles[j])) << screen.x << " tiles " << j << i;
+        }
     }
 }
 

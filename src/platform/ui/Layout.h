@@ -23,6 +23,11 @@ public:
     Vec2 align{0.5f,
                0.5f};  ///< Where the block sits in the rectangle, and a short row in the block: 0 is left and bottom.
     bool fit = false;  ///< Sizes the object to the block, as the content of a scroll view needs.
+    /// For a grid: as few rows as the columns allow, sharing the items evenly, the first rows taking one more.
+    bool balanced = false;
+    /// Scales the object down, never up, so that the block fits the rectangle that its size gives in the parent.
+    /// The layout then owns the object's scale.
+    bool shrink = false;
 };
 
 }  // namespace vq

@@ -3,6 +3,7 @@
 #include "platform/input/TouchControls.h"
 #include "platform/scene/Prefab.h"
 #include "platform/ui/ClipPlayer.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "tests/support/EngineTest.h"
@@ -124,6 +125,45 @@ TEST_F(Interface, AClipFiresEveryEventOnceAndAReplacedOneNoMore) {
     EXPECT_THAT(Probe::TakeNotes(), ElementsAre("first", "last"));
     EXPECT_EQ(root->Get<ClipPlayer>().Current(), "Idle");
     EXPECT_EQ(Named("box").at, (Vec2{15, 7}));
+}
+
+TEST_F(Interface, AGridFillsItsRowsInTurnOrEvenlyAndCentresEachRow) {
+    Show(
+        R"(<Object id="grid"><Layout flow="Grid" columns="4" spacing="10 10"/><Object repeat="9" size="100 100"/></Object>)");
+    Object& grid = Named("grid");
+    struct Case {
+        int items;
+        bool balanced;
+        std::vector<int> rows;
+    };
+    for (const auto& [items, balanced, rows] : {Case{9, false, {4, 4, 1}}, Case{9, true, {3, 3, 3}},
+                                                Case{5, true, {3, 2}}, Case{8, true, {4, 4}}, Case{3, true, {3}}}) {
+        for (int i = 0; i < 9; ++i) grid.Children()[i]->SetActive(i < items);
+        grid.Get<Layout>().balanced = balanced;
+        grid.Get<Layout>().Arrange();
+        std::vector<Vec2> expected;
+        for (int row = 0; row < Count(rows); ++row) {
+            for (int column = 0; column < rows[row]; ++column) {
+                expected.push_back(Vec2{column - (rows[row] - 1) / 2.0f, (Count(rows) - 1) / 2.0f - row} * 110);
+            }
+        }
+        std::vector<Vec2> placed;
+        for (int i = 0; i < items; ++i) placed.push_back(grid.Children()[i]->LocalPosition());
+        EXPECT_EQ(placed, expected) << items << (balanced ? " balanced" : "");
+    }
+}
+
+TEST_F(Interface, AShrinkingLayoutScalesDownToFitItsSizeButNeverUp) {
+    Show(
+        R"(<Object id="box" size="200 100"><Layout shrink="true" align="0 1"/><Object repeat="4" size="100 100"/></Object>)");
+    Object& box = Named("box");
+    for (const auto& [items, first] :
+         {std::pair{4, Rect{{-100, 0}, {-50, 50}}}, std::pair{2, Rect{{-100, -50}, {0, 50}}},
+          std::pair{1, Rect{{-100, -50}, {0, 50}}}}) {
+        for (int i = 0; i < 4; ++i) box.Children()[i]->SetActive(i < items);
+        box.Get<Layout>().Arrange();
+        EXPECT_EQ(box.Children()[0]->WorldRect(), first) << items;
+    }
 }
 
 }  // namespace
