@@ -54,6 +54,53 @@ content_check() {
     done
 }
 
+# Rewards that nothing would credit, in each kind of place where content gives them. A row is a file of content, its
+# text, and the error that it must bring, or nothing where every reward in it can be credited.
+spin='<Object>\n<PopupFreeSpin>\n<configHero currencyType="ZENIE"/>\n<configHero %s/>\n</PopupFreeSpin>\n</Object>\n'
+days='<Object>\n<PopupDailyGift>\n<dailyItems typeItem="RANDOM_HERO"/>\n<dailyItems %s/>\n</PopupDailyGift>\n</Object>\n'
+pass='<Object>\n<BattlePassView>\n<giftNodes><passGift gift="EPIC_CHEST" value="0"/><freeGift %s/></giftNodes>\n</BattlePassView>\n</Object>\n'
+missions='{\n"records": [\n{"idMission": "LOGIN", "desciption": "Mission.Login", "target": 1, %s}\n],\n"dailyTaskRewards": [\n%s\n]}\n'
+medals='"reward": 5, "reward_type": "MISSION_MEDAL"'
+reward_rows=(
+    Spin.xml "$(printf "$spin" 'currencyType="FRAGMENT" idHero="99" amount="3"')" "Spin.xml:4: a free-spin slot: there is no hero 99"
+    Spin.xml "$(printf "$spin" 'currencyType="ADS" amount="1"')" "Spin.xml:4: a free-spin slot: nothing credits ADS"
+    Spin.xml "$(printf "$spin" 'currencyType="KEY_EPIC" amount="0"')" "Spin.xml:4: a free-spin slot gives 0"
+    Spin.xml "$(printf "$spin" 'currencyType="FRAGMENT" idHero="13" amount="2"')" ""
+    Video.xml '<Object>\n<Object base="ui/gifts/VideoGift"\n kind="ADS" value="3"/>\n</Object>\n' "Video.xml:3: a video gift: nothing credits ADS"
+    Online.xml '<Object>\n<Object base="ui/gifts/OnlineSlot" kind="STONE"\n value="0"/>\n</Object>\n' "Online.xml:3: an online gift gives 0"
+    Online.xml '<Object>\n<Object base="ui/gifts/OnlineSlot" kind="STONE" value="2"/>\n</Object>\n' ""
+    Days.xml "$(printf "$days" 'typeItem="STONE" value="5" itemLevel="7"')" "Days.xml:4: a calendar day: there is no stone of kind 7"
+    Days.xml "$(printf "$days" 'typeItem="STONE" value="5" itemLevel="6"')" ""
+    Pass.xml "$(printf "$pass" 'gift="STONE" value="2" step="7"')" "Pass.xml:3: a battle-pass reward: there is no stone of kind 7"
+    Pass.xml "$(printf "$pass" 'gift="COIN" value="0"')" "Pass.xml:3: a battle-pass reward gives 0"
+    Pass.xml "$(printf "$pass" 'gift="STONE" value="2"')" ""
+    Combo.xml '<Object>\n<Object base="ui/offers/ComboPage" pack="8"\n stones="3 7" amounts="10 10"/>\n</Object>\n' "Combo.xml:3: a combo pack: there is no stone of kind 7"
+    Combo.xml '<Object>\n<Object base="ui/offers/ComboPage" pack="8" stones="3 6" amounts="10 0"/>\n</Object>\n' ""
+    Coins.xml '<Object>\n<TabCoins coinsPack="10000 0"/>\n</Object>\n' "Coins.xml:2: a coin pack gives 0"
+    DataTable/ConfigDailyMission.json "$(printf "$missions" '"reward": 5, "reward_type": "ADS"' '')" \
+        "DataTable/ConfigDailyMission.json:3: a mission pays medals, coins or gems, not ADS"
+    DataTable/ConfigDailyMission.json "$(printf "$missions" "$medals" '{"itemType": "STONE", "value": 2, "itemLevel": 7}')" \
+        "DataTable/ConfigDailyMission.json:6: a mission chest: there is no stone of kind 7"
+    DataTable/ConfigDailyMission.json "$(printf "$missions" "$medals" '{"itemType": "STONE", "value": 2, "itemLevel": -1}')" ""
+)
+
+uncreditable_rewards() {
+    for ((row = 0; row < ${#reward_rows[@]}; row += 3)); do
+        local file=${reward_rows[row]} error=${reward_rows[row + 2]}
+        rm -rf row
+        mkdir -p "row/$(dirname "$file")"
+        printf '%b' "${reward_rows[row + 1]}" >"row/$file"
+        # With the rules that build every template and parse every table, which report a row that cannot be read.
+        "$build/content-check" --content row EveryRewardCanBeCredited TemplatesAndScenesBuild AssetsParse >"$log" || true
+        grep -qF "content-check: 3 rules" "$log" || fail "the rules did not run"
+        if [[ -n $error ]]; then
+            grep -qF "$error" "$log" || fail "not reported: $error"
+        elif grep -qF "$file:" "$log"; then
+            fail "refused a reward that can be credited, in: $(cat "row/$file")"
+        fi
+    done
+}
+
 damaged_store() {
     mkdir data
     echo "This was once a saved game, before something overwrote it." | tee "$store" >original

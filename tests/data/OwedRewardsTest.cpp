@@ -1,11 +1,24 @@
+#include "data/player/StoredRecord.h"
+#include "platform/core/Strings.h"
+#include "shop/rewards/BuyPackDialogParams.h"
 #include "tests/data/DataTest.h"
 
 namespace vq {
 namespace {
 
 using enum CurrencyType;
+using testing::HasSubstr;
 
-class OwedRewardsTest : public DataTest {};
+constexpr const char* kDamagedKey = "owed.rewards.damaged";
+
+class OwedRewardsTest : public DataTest {
+protected:
+    static int ErrorsAbout(std::string_view text) {
+        return static_cast<int>(std::ranges::count_if(Shared<Log>().recent, [&](const Log::Line& line) {
+            return line.level == LogLevel::Error && line.text.find(text) != std::string::npos;
+        }));
+    }
+};
 
 TEST_F(OwedRewardsTest, AnItemPaysWhatItOwesOnceHoweverItIsPaid) {
     const OwedNumber item = Data().Owe(ZENIE, 0, 123, "test");
@@ -36,6 +49,50 @@ TEST_F(OwedRewardsTest, NothingOrLessIsNotOwed) {
     EXPECT_EQ(Data().Owe(ZENIE, 0, -5, "test"), OwedNumber::None);
     EXPECT_EQ(Data().PayOff(OwedNumber::None, 10), 0);
     EXPECT_EQ(Data().zeni(), 0);
+}
+
+// The refusal is logged as an error, which the game handles, and not as a fault, which would fail this test.
+TEST_F(OwedRewardsTest, WhatNothingCreditsIsNotOwedButKeptAside) {
+    Prefs().SetString(kDamagedKey, "kept by an earlier start");
+    const OwedItem uncreditable[] = {{OwedNumber::None, FRAGMENT, 99, 3, "PopupFreeSpin"},
+                                     {OwedNumber::None, STONE, 7, 2, "PopupDailyGift"},
+                                     {OwedNumber::None, ADS, 0, 1, "FreeGiftItem"}};
+    for (const OwedItem& item : uncreditable) {
+        EXPECT_EQ(Data().Owe(item.kind, item.id, item.amount, item.source), OwedNumber::None);
+        EXPECT_EQ(ErrorsAbout(item.source), 1) << item.source;
+    }
+    const OwedNumber fragments = Data().Owe(FRAGMENT, 13, 3, "PopupShowReward");
+    EXPECT_EQ(Data().Owing(fragments), 3);
+    EXPECT_EQ(Data().OwingOf(FRAGMENT), 3);
+    EXPECT_EQ(Data().OwingOf(STONE), 0);
+    EXPECT_EQ(Data().OwingOf(ADS), 0);
+    EXPECT_EQ(ErrorsAbout(kDamagedKey), Count(uncreditable));
+
+    const std::string copy = Prefs().GetString(kDamagedKey);
+    const std::vector<std::string_view> entries = Split(copy, "\n");
+    ASSERT_EQ(Count(entries), 1 + Count(uncreditable)) << copy;
+    EXPECT_EQ(entries[0], "kept by an earlier start");
+    for (int i = 0; i < Count(uncreditable); ++i) {
+        const std::optional<OwedData> aside = DecodeRecord<OwedData>(entries[i + 1]);
+        ASSERT_TRUE(aside) << entries[i + 1];
+        EXPECT_THAT(aside->items, testing::ElementsAre(uncreditable[i]));
+    }
+
+    // A start finds none of them owed, and keeps nothing more aside.
+    Restart();
+    Data().PayAllOwed();
+    EXPECT_EQ(Data().GetFragment(13), 3);
+    EXPECT_EQ(Prefs().GetString(kDamagedKey), copy);
+}
+
+TEST_F(OwedRewardsTest, ThePurchaseThatEndsAdvertisementsOwesItsGemsAndMarksTheRestItself) {
+    const std::vector<Owed> goods = BuyPackDialogParams::OnGetPackRemoveAds("TabPacks").Owe();
+    ASSERT_EQ(Count(goods), 2);
+    EXPECT_EQ(goods[0].Owing(), 1000);
+    EXPECT_EQ(goods[1].Content().kind, ADS);
+    EXPECT_EQ(goods[1].Number(), OwedNumber::None);
+    EXPECT_EQ(ErrorsAbout(kDamagedKey), 0);
+    EXPECT_EQ(Prefs().GetString(kDamagedKey), "");
 }
 
 TEST_F(OwedRewardsTest, ABonusRaisesAnOpenItem) {

@@ -10,6 +10,7 @@
 #include "data/player/StoredRecord.h"
 #include "data/tables/ConfigDataManager.h"
 #include "data/time/CurrentUser.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 
 namespace vq {
@@ -49,13 +50,8 @@ const Holding* HoldingOf(CurrencyType kind) {
     return found == std::end(kHoldings) ? nullptr : found;
 }
 
-/// Whether paying the item credits something that the player has: an id outside its table would be credited to no
-/// hero or stone at all.
 bool IsPayable(const OwedItem& item) {
-    if (item.amount <= 0 || !HoldingOf(item.kind)) return false;
-    if (item.kind == FRAGMENT) return InRange(item.id, ConfigDataManager::configHeroData().records);
-    if (item.kind == STONE) return item.id >= 0 && item.id < kStoneKinds;
-    return true;
+    return item.amount > 0 && CreditFlaw(item.kind, item.id).empty();
 }
 
 /// Adds the text to the damaged copy after what earlier starts kept there, which is all that is left of their items.
@@ -65,6 +61,21 @@ void SetAside(std::string_view text) {
 }
 
 }  // namespace
+
+std::string CreditFlaw(CurrencyType kind, int id) {
+    if (!HoldingOf(kind)) {
+        const std::string_view name = EnumName(kind);
+        return fmt::format("nothing credits {}", name.empty() ? std::to_string(static_cast<int>(kind)) : name);
+    }
+    // An id outside its table would be credited to no hero or stone at all.
+    if (kind == FRAGMENT && !InRange(id, ConfigDataManager::configHeroData().records)) {
+        return fmt::format("there is no hero {} in the hero table", id);
+    }
+    if (kind == STONE && (id < 0 || id >= kStoneKinds)) {
+        return fmt::format("there is no stone of kind {}: the kinds are 0 to {}", id, kStoneKinds - 1);
+    }
+    return {};
+}
 
 void Grant(CurrencyType kind, int id, int amount, std::string_view location) {
     if (const Holding* holding = HoldingOf(kind)) holding->credit(id, amount, location);
@@ -121,10 +132,19 @@ OwedNumber OwedRewards::NextNumber() {
 
 OwedNumber OwedRewards::Owe(CurrencyType kind, int id, int amount, std::string_view source) {
     if (amount <= 0) return OwedNumber::None;
-    const OwedNumber number = NextNumber();
-    owed.items.push_back({number, kind, id, amount, std::string(source)});
+    OwedItem item{OwedNumber::None, kind, id, amount, std::string(source)};
+    if (const std::string flaw = CreditFlaw(kind, id); !flaw.empty()) {
+        // Owed, it would be paid to nobody, or kept aside only at the next start, and only if a kill came first.
+        const std::string aside = EncodeRecord(OwedData{owed.lastNumber, {std::move(item)}});
+        LogError("A gain from \"{}\" cannot be owed, for {}; it is kept under \"{}\": {}", source, flaw, kDamagedKey,
+                 aside);
+        SetAside(aside);
+        return OwedNumber::None;
+    }
+    item.number = NextNumber();
+    owed.items.push_back(item);
     SaveOwedRewards();
-    return number;
+    return item.number;
 }
 
 void OwedRewards::OweMore(OwedNumber number, int more) {

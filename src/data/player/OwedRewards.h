@@ -40,7 +40,8 @@ public:
     /// Keeps each stored item that can be paid, numbered afresh. The others, or a whole record that cannot be read,
     /// are set aside under `owed.rewards.damaged`, after what earlier starts set aside there.
     void LoadOwedRewards();
-    /// Stores it as owed and answers its number; owing 0 or less answers `None`.
+    /// Stores it as owed and answers its number; owing 0 or less answers `None`. A gain that nothing could credit
+    /// (`CreditFlaw`) is not owed either: it is logged as an error and kept under `owed.rewards.damaged`.
     OwedNumber Owe(CurrencyType kind, int id, int amount, std::string_view source);
     /// Adds to an open item, as a video's bonus does; an item already paid off takes nothing more.
     void OweMore(OwedNumber number, int more);
@@ -63,6 +64,11 @@ private:
 
     OwedData owed;
 };
+
+/// What keeps a gain of this kind and id from reaching anything that the player holds, or an empty text when it can be
+/// credited. The end of advertisements and the kinds that are only shown have no holding; fragments need a hero of the
+/// hero table and stones one of their kinds. Owing, loading the owed record and the content check all go by this.
+std::string CreditFlaw(CurrencyType kind, int id);
 
 /// Credits a gain at once: `location` is the source tag that analytics reports it under.
 void Grant(CurrencyType kind, int id, int amount, std::string_view location);

@@ -32,13 +32,6 @@ void Owed::PayOffFrom(Vec2 point, Action oneDone, Action allDone) const {
     DialogManager::I().Fly(*this, point, std::move(oneDone), std::move(allDone));
 }
 
-std::vector<Owed> OweAll(const std::vector<Reward>& rewards, const std::string& source) {
-    std::vector<Owed> owed;
-    owed.reserve(rewards.size());
-    for (const Reward& reward : rewards) owed.push_back(reward.Owe(source));
-    return owed;
-}
-
 std::shared_ptr<Owed> OwedHold::Hold(const Owed& goods) {
     return held.emplace_back(std::make_shared<Owed>(goods));
 }

@@ -18,7 +18,8 @@ inline constexpr const char* kCardSource = "PopupShowReward";
 /// Goods that the step in which the player paid or earned has stored as owed (`OwedRewards`): the reward, the number
 /// that pays it off and its source tag. The paying step hands this value on to whatever shows the goods, which pays
 /// it off as it lands. Paying it again finds nothing, so a landing, a closing holder, a quit and the next start may
-/// each try, and it is credited once. Made by `Reward::Owe`; a default one owes nothing.
+/// each try, and it is credited once. Made by `Reward::Owe`; a default one owes nothing, and so does one that
+/// `Reward::Marked` makes.
 class Owed {
 public:
     Owed() = default;
@@ -53,9 +54,6 @@ private:
     OwedNumber number = OwedNumber::None;
     std::string source;
 };
-
-/// Owes each reward, in this step and in their order.
-std::vector<Owed> OweAll(const std::vector<Reward>& rewards, const std::string& source);
 
 /// The owed goods that a holder shows: a dialog, a result popup, a wheel, the mission panel. Whatever it still holds
 /// when it closes it pays with `PayOff`, which every holder shares.

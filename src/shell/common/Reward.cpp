@@ -60,8 +60,11 @@ void Reward::Grant(const std::string& source) const {
 }
 
 Owed Reward::Owe(const std::string& source) const {
-    const OwedNumber number = kind == ADS ? OwedNumber::None : DataManager::I().Owe(kind, id, amount, source);
-    return {*this, number, source};
+    return {*this, DataManager::I().Owe(kind, id, amount, source), source};
+}
+
+Owed Reward::Marked() const {
+    return {*this, OwedNumber::None, {}};
 }
 
 Reward Reward::Times(int factor) const {

@@ -13,7 +13,7 @@ template <class T>
 class Schema;
 
 /// An amount of anything that the player can be given. `CurrencyType::ADS` stands for the end of advertisements,
-/// which is shown but has nothing to credit.
+/// which is shown but has nothing to credit: its purchase marks it.
 struct Reward {
     static constexpr int kStoneKinds = 7;
 
@@ -34,8 +34,10 @@ struct Reward {
     /// Credits it at once, where nothing shows it landing. `source` is the tag that analytics reports it under.
     void Grant(const std::string& source) const;
     /// Stores it as owed, in the step in which the player pays or earns, and answers the value that is handed on to
-    /// whatever shows it (Owed.h). The end of advertisements, which the purchase marks by itself, owes nothing.
+    /// whatever shows it (Owed.h). What nothing could credit is not owed: it is logged and kept aside.
     Owed Owe(const std::string& source) const;
+    /// What a purchase marks by itself, the end of advertisements: shown as owed goods are, and owing nothing.
+    Owed Marked() const;
 
     Reward Times(int factor) const;
     Sprite Icon() const;

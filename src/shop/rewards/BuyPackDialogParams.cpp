@@ -78,7 +78,11 @@ BuyPackDialogParams BuyPackDialogParams::OnGetValueScroll(std::string location, 
 }
 
 std::vector<Owed> BuyPackDialogParams::Owe() const {
-    return OweAll(listData, location);
+    std::vector<Owed> owed;
+    for (const Reward& entry : listData) {
+        owed.push_back(entry.kind == CurrencyType::ADS ? entry.Marked() : entry.Owe(location));
+    }
+    return owed;
 }
 
 BaseDialog* ShowPack(std::vector<Owed> goods) {

@@ -30,7 +30,8 @@ struct BuyPackDialogParams {
     static BuyPackDialogParams OnGetValueScroll(std::string location, const std::vector<int>& ids,
                                                 const std::vector<int>& values);
 
-    /// Owes every entry, in their order, in the step of the purchase: what the pack dialog shows.
+    /// Owes every entry, in their order, in the step of the purchase, but for the end of advertisements, which the
+    /// purchase marks itself: what the pack dialog shows.
     std::vector<Owed> Owe() const;
 
     std::string location;  ///< The source tag.

@@ -70,14 +70,9 @@ void CheckMissions(const Expect& expect) {
     expect(medals >= 150 && medals <= GameConfig::BATTLE_PASS_DAILY_PROGRESS_MAX, "medals must total 150 to 200");
 }
 
+/// What each chest holds is checked with the other rewards.
 void CheckMissionChests(const Expect& expect) {
-    using enum CurrencyType;
-    const std::vector<GiftItem>& chests = Tables::configDailyMission().dailyTaskRewards;
-    expect(Count(chests) == daily::kMissionChests, "needs 5 chests");
-    for (const GiftItem& gift : chests) {
-        const bool stones = gift.itemType == STONE && gift.itemLevel < kStoneKinds;
-        expect(stones || gift.itemType == GEM || gift.itemType == ZENIE, "a chest holds stones, gems or coins");
-    }
+    expect(Count(Tables::configDailyMission().dailyTaskRewards) == daily::kMissionChests, "needs 5 chests");
 }
 
 void CheckGradeArt(const Expect& expect) {
