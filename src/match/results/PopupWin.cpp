@@ -8,7 +8,9 @@
 #include "match/guides/TutorialView1.h"
 #include "match/hud/InGameGUI.h"
 #include "match/results/GrowthHints.h"
+#include "match/results/RewardParams.h"
 #include "match/results/StarRewardBar.h"
+#include "match/results/StarTally.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Localization.h"
@@ -61,6 +63,7 @@ void PopupWin::Earn() {
     isTutorial = TutorialFlags::isTutorial();
     won = isTutorial ? CampaignPlace{} : CampaignPlace::Selected();
     dif = GameManager::I().dif();
+    isStars = InGameGUI::I().Stars();
     isFirstWin = !DataManager::I().GetCompletedLevel(won.level, dif, won.map);
     const int wins = ++Shared<WinsSinceVideo>().countWin;
     prize = isTutorial ? WinPrize::OfTutorial() : WinPrize::Of(won, isFirstWin, wins);
@@ -68,6 +71,32 @@ void PopupWin::Earn() {
     gems = held.Hold(Reward::Gems(prize.gems).Owe(kSource));
     // Under the tag that the card's reveal has always reported them with.
     card = held.Hold(prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(kCardSource) : Owed{});
+    // Before the bundle is drawn, for it grows with the furthest chapter that this win reaches.
+    if (!isTutorial) ReachLevel(NextPlace(), dif);
+    PutStarsOnBar();
+}
+
+CampaignPlace PopupWin::NextPlace() const {
+    // Hard chapters are opened by the chapter screen, not by a win.
+    return dif != 0 && won.EndsChapter() ? won : won.Next();
+}
+
+void PopupWin::PutStarsOnBar() {
+    DataManager& data = DataManager::I();
+    starsBefore = data.StarReward();
+    StarTally bar{starsBefore};
+    bundles.clear();
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        isNewStar[star] = isStars[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0;
+        // The lesson's stars fill the bar, and the first real win of its level earns them again.
+        if (isNewStar[star] && !isTutorial) data.SetStarLevel(won.level, dif, won.map, star);
+        if (!bar.Take(isNewStar[star])) continue;
+        RewardParams bundle;
+        bundle.OnGetEpicData2();
+        bundles.push_back(bundle.Deal());
+        held.Hold(bundles.back()->Cards());
+    }
+    data.SetStarReward(bar.stars);
 }
 
 void PopupWin::Show() {
@@ -76,7 +105,7 @@ void PopupWin::Show() {
     isEarned = false;
     Open(MenuSoundIndex::POPUP_WIN);
     isShown = true;
-    isStars = InGameGUI::I().Stars();
+    starBar->ShowStarReward(starsBefore);
     if (isTutorial) {
         FinishTutorial();
     } else {
@@ -94,10 +123,7 @@ void PopupWin::AdvanceCampaign() {
     analytics.hero_profile(GameManager::I().player(), won.TotalText());
     analytics.winrate(won.TotalText(), "win", "");
     if (won.level == kIntroductionEndsAtLevel) ReportIntroductionOver();
-    // Hard chapters are opened by the chapter screen, not by a win.
-    const CampaignPlace next = dif != 0 && won.EndsChapter() ? won : won.Next();
-    next.Select();
-    ReachLevel(next, dif);
+    NextPlace().Select();
     txtLevel->SetText(Format("{0} {1}", won.Number(), Localize(Chapters().at(won.map).name)));
 }
 
@@ -181,14 +207,15 @@ void PopupWin::OnEventUpStarReward() {
 }
 
 Sequence PopupWin::IEUpStarReward() {
-    DataManager& data = DataManager::I();
+    // The same stars as the win's step put on the bar, played over one by one.
+    StarTally bar{starsBefore};
     for (int star = 0; star < kStarsPerLevel; ++star) {
-        if (isStars[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0) {
-            co_await starBar->Collect(imgStarsWin[star]->object().Position());
-            // Stored as it lands, or the recovery of a stopped game would count it again.
-            if (!isTutorial) data.SetStarLevel(won.level, dif, won.map, star);
+        const bool isFull = bar.Take(isNewStar[star]);
+        if (isNewStar[star]) {
+            co_await starBar->Collect(imgStarsWin[star]->object().Position(),
+                                      isFull ? StarTally::starRequiteKey : bar.stars);
         }
-        co_await starBar->PayIfFull();
+        if (isFull && InRange(bar.bundles - 1, bundles)) co_await starBar->OpenBundle(bundles[bar.bundles - 1]);
     }
     anim->Play("End");
     StartGuides();
@@ -198,12 +225,7 @@ Sequence PopupWin::IEUpStarReward() {
 void PopupWin::Claim() {
     if (!std::exchange(isShown, false)) return;
     DataManager& data = DataManager::I();
-    if (!isTutorial && GameManager::I().GetTotalLevel() > 0) {
-        for (int star = 0; star < kStarsPerLevel; ++star) {
-            if (isStars[star]) data.SetStarLevel(won.level, dif, won.map, star);
-        }
-        data.SetCompletedLevel(won.level, dif, won.map);
-    }
+    if (!isTutorial && GameManager::I().GetTotalLevel() > 0) data.SetCompletedLevel(won.level, dif, won.map);
     data.ClearCacheLevelWin();
 }
 
