@@ -1,5 +1,8 @@
 #include "match/results/PopupWin.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
 #include "data/player/DataManager.h"
@@ -84,19 +87,37 @@ CampaignPlace PopupWin::NextPlace() const {
 void PopupWin::PutStarsOnBar() {
     DataManager& data = DataManager::I();
     starsBefore = data.StarReward();
-    StarTally bar{starsBefore};
     bundles.clear();
     for (int star = 0; star < kStarsPerLevel; ++star) {
         isNewStar[star] = isStars[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0;
         // The lesson's stars fill the bar, and the first real win of its level earns them again.
         if (isNewStar[star] && !isTutorial) data.SetStarLevel(won.level, dif, won.map, star);
-        if (!bar.Take(isNewStar[star])) continue;
-        RewardParams bundle;
-        bundle.OnGetEpicData2();
-        bundles.push_back(bundle.Deal());
-        held.Hold(bundles.back()->Cards());
+    }
+    // A win with no new star leaves the bar alone; a bar that an earlier fight left full is the popup's to open.
+    if (!IsAnyStarNew()) return;
+    StarTally bar{starsBefore};
+    for (const bool isNew : isNewStar) {
+        if (bar.Take(isNew)) bundles.push_back(DealBundle());
     }
     data.SetStarReward(bar.stars);
+}
+
+bool PopupWin::IsAnyStarNew() const {
+    return std::ranges::any_of(isNewStar, std::identity{});
+}
+
+std::shared_ptr<DealtCards> PopupWin::DealBundle() {
+    RewardParams bundle;
+    bundle.OnGetEpicData2();
+    std::shared_ptr<DealtCards> cards = bundle.Deal();
+    held.Hold(cards->Cards());
+    return cards;
+}
+
+std::shared_ptr<DealtCards> PopupWin::OpenLeftBundle() {
+    // Emptied in the step that its chest leaves the bar and its cards are owed, so a kill leaves the one or the other.
+    DataManager::I().SetStarReward(0);
+    return DealBundle();
 }
 
 void PopupWin::Show() {
@@ -207,9 +228,10 @@ void PopupWin::OnEventUpStarReward() {
 }
 
 Sequence PopupWin::IEUpStarReward() {
+    if (!IsAnyStarNew() && starsBefore >= StarTally::starRequiteKey) co_await starBar->OpenBundle(OpenLeftBundle());
     // The same stars as the win's step put on the bar, played over one by one.
     StarTally bar{starsBefore};
-    for (int star = 0; star < kStarsPerLevel; ++star) {
+    for (int star = 0; star < kStarsPerLevel && IsAnyStarNew(); ++star) {
         const bool isFull = bar.Take(isNewStar[star]);
         if (isNewStar[star]) {
             co_await starBar->Collect(imgStarsWin[star]->object().Position(),

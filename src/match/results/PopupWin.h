@@ -51,6 +51,11 @@ public:
 private:
     CampaignPlace NextPlace() const;
     void PutStarsOnBar();
+    bool IsAnyStarNew() const;
+    /// Draws a star bundle and holds its cards.
+    std::shared_ptr<DealtCards> DealBundle();
+    /// The bundle of a bar that an earlier fight left full.
+    std::shared_ptr<DealtCards> OpenLeftBundle();
     void AdvanceCampaign();
     void FinishTutorial();
     void ShowStars();
