@@ -19,6 +19,13 @@ std::vector<std::string> CampaignChoice() {
     return lines;
 }
 
+/// The campaign win's choice with 14 stars on the bar, so that the win's three new stars fill it once.
+std::vector<std::string> FullBarChoice() {
+    std::vector<std::string> lines = CampaignChoice();
+    lines.insert(lines.begin(), "pref campaign.starreward 14");
+    return lines;
+}
+
 std::vector<std::string> TournamentFight() {
     return {"pref firt.tournament 1", ScenarioPart("quiet-menu"), "battle tournament", "until /fight/running == true"};
 }
@@ -44,6 +51,13 @@ const PaidAction kResults[] = {
     // A refusal stores nothing more than the win did, so it is killed from the same state as the win.
     {"CampaignWinNoThanks", CampaignFight(), {ScenarioPart("win-fight"), "tap PopupWin.OnNoThank"}, 6},
     {"CampaignWinDoubled", CampaignChoice(), {"tap PopupWin.OnX2"}, 6},
+    // From the card's close the stars fly and the bar's bundle opens: all of it was stored with the win.
+    {"StarBarFilling",
+     Then(FullBarChoice(), "tap PopupWin.OnNoThank"),
+     {"tap PopupShowCardHero.btnClose"},
+     6,
+     false,
+     {"tap PopupShowReward.btnClose", "wait 3"}},
     // Killed from the step in which the popup learns of the win.
     {"TournamentRound", TournamentFight(), {"debug WinGame", "until /active has \"PopupWinTournament\""}, 4},
     {"TournamentRoundDoubled",
@@ -63,6 +77,24 @@ const PaidAction kResults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Results, KilledAfterTapTest, testing::ValuesIn(kResults), NameOfAction());
+
+const std::vector<std::string> kCardThenStars{"tap PopupWin.OnNoThank", "tap PopupShowCardHero.btnClose",
+                                              R"(until /texts has "3/15")", "wait 3"};
+const std::vector<std::string> kCardThenBundle{
+    "tap PopupWin.OnNoThank",       "tap PopupShowCardHero.btnClose", R"(until /dialogs == ["PopupShowReward"])",
+    "tap PopupShowReward.btnClose", R"(until /texts has "2/15")",     "wait 3"};
+const std::vector<std::string> kToTheWheel{"tap PopupWin.OnShowCoinPacks", "tap TabCoins.ExchangeTicket", "tap text:Go",
+                                           R"(until /view == "CasinoView")"};
+const std::vector<std::string> kWatching{"popupwin.counter", "time_get_online_reward"};
+
+// The stars and the bundle are the win's: a popup left at its choice puts them on the bar as the stars' flight does.
+const LeftEarly kLeftEarly[] = {
+    {"FirstWinQuitAtTheChoice", CampaignChoice(), {}, Stop::Quit, kCardThenStars, kWatching},
+    {"FirstWinLeftForTheWheel", CampaignChoice(), kToTheWheel, Stop::Kill, kCardThenStars, kWatching},
+    {"FullBarKilledAtTheChoice", FullBarChoice(), {}, Stop::Kill, kCardThenBundle, kWatching},
+};
+
+INSTANTIATE_TEST_SUITE_P(Results, LeftEarlyTest, testing::ValuesIn(kLeftEarly), NameOfAction());
 
 /// A lost fight, past the first offer ever, which is free.
 std::vector<std::string> Revival(const char* save) {

@@ -11,21 +11,20 @@ namespace {
 
 using MenuRules = DataTest;
 
-TEST_F(MenuRules, APendingWinIsCommittedOnce) {
+TEST_F(MenuRules, APendingWinIsClearedAndCountsNothingAgain) {
     Data().SetMapCurrent(3);
     Data().SetLevelCurrent(14);
     Data().SetStarLevel(14, 0, 3, 0);
+    Data().SetStarReward(4);
     Data().CacheLevelWin({.level = 14, .map = 3, .isWin = true, .isStars = {true, true, false}});
 
     CheckWinCache();
     CheckWinCache();
 
-    EXPECT_EQ(Data().StarReward(), 1);
-    EXPECT_EQ(Data().GetStarLevel(14, 0, 3, 1), 1);
-    EXPECT_EQ(Data().GetStarLevel(14, 0, 3, 2), 0);
+    EXPECT_EQ(Data().StarReward(), 4);
+    EXPECT_EQ(Data().GetStarLevel(14, 0, 3, 1), 0);
     EXPECT_TRUE(Data().GetCompletedLevel(14, 0, 3));
-    EXPECT_EQ(TargetOn(kNormalTrack), (CampaignPlace{4, 0}));
-    EXPECT_EQ(Data().OnGetUnlockLevel(0, 0, 4), 1);
+    EXPECT_EQ(TargetOn(kNormalTrack), (CampaignPlace{3, 14}));
     EXPECT_FALSE(Data().GetCacheLevelWin().isWin);
     EXPECT_EQ(Data().zeni(), GameSaveData().zeni);
 }

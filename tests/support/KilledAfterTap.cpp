@@ -159,8 +159,23 @@ void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
     }
 }
 
+void ExpectSameAsPlayedThrough(const LeftEarly& row) {
+    const bool killed = row.stop == Stop::Kill;
+    Json left = Killed({row.name, row.setUp, row.leave}, 0.0f, false, killed);
+    Json through = Killed({row.name, row.setUp, row.playThrough}, 0.0f, false, killed);
+    for (const std::string& key : row.keptByWatching) {
+        left.erase(key);
+        through.erase(key);
+    }
+    EXPECT_EQ(left, through) << "it differs from the popup seen through at" << Differences(left, through);
+}
+
 TEST_P(KilledAfterTapTest, KeepsAllOrNothing) {
     ExpectAllOrNothingWhenKilled(GetParam());
+}
+
+TEST_P(LeftEarlyTest, KeepsWhatSeeingItThroughKeeps) {
+    ExpectSameAsPlayedThrough(GetParam());
 }
 
 }  // namespace vq

@@ -33,6 +33,28 @@ struct PaidAction {
 /// in full by then: nothing may still be owed.
 void ExpectAllOrNothingWhenKilled(const PaidAction& action);
 
+/// How a game stops before its restart.
+enum class Stop { Kill, Quit };
+
+/// A popup that shows what was earned before it, left before its end in one way, against the same popup seen to its
+/// end.
+struct LeftEarly {
+    std::string name;                      ///< Letters, digits and underscores: it names the test.
+    std::vector<std::string> setUp;        ///< Up to the popup, `start` included.
+    std::vector<std::string> leave;        ///< What the player does instead of seeing it through; may be nothing.
+    Stop stop = Stop::Kill;                ///< Then the game stops so.
+    std::vector<std::string> playThrough;  ///< Seeing it through, from the end of `setUp`.
+    /// Preferences that watching it through keeps and leaving early does not: the time played, or a count of the
+    /// popups seen to their end. What the popup gives is never one of them.
+    std::vector<std::string> keptByWatching = {};
+
+    friend void PrintTo(const LeftEarly& row, std::ostream* out) { *out << row.name; }
+};
+
+/// Requires the restart after leaving early to have what the restart after seeing it through has: every good, every
+/// count and all progress that the popup shows were stored before it.
+void ExpectSameAsPlayedThrough(const LeftEarly& row);
+
 /// How the dialog that shows what an action gives can fail: its template is missing, or its set-up faults.
 enum class DialogFailure { NoTemplate, FaultInSetUp };
 
@@ -50,6 +72,9 @@ std::string ScenarioPart(std::string_view name);
 
 /// Holds each row to `ExpectAllOrNothingWhenKilled`. Each file of rows instantiates it with its own tables.
 class KilledAfterTapTest : public testing::TestWithParam<PaidAction> {};
+
+/// Holds each row to `ExpectSameAsPlayedThrough`.
+class LeftEarlyTest : public testing::TestWithParam<LeftEarly> {};
 
 /// Names the cases of a table after their actions.
 struct NameOfAction {

@@ -10,7 +10,7 @@
 #include "match/battle/BattleRules.h"
 #include "match/results/CampaignWin.h"
 #include "match/results/RewardParams.h"
-#include "match/results/StarRewardBar.h"
+#include "match/results/StarTally.h"
 #include "match/results/WinPrize.h"
 #include "platform/scene/Prefab.h"
 #include "shop/gifts/ItemOnlineReward.h"
@@ -113,10 +113,11 @@ void Income::Win(int totalLevel) {
 }
 
 void Income::EarnStars(int count) {
-    stars += count;
-    if (stars < StarRewardBar::starRequiteKey) return;
-    stars -= StarRewardBar::starRequiteKey;
-    Open(&RewardParams::OnGetEpicData2);
+    StarTally bar{stars};
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        if (bar.Take(star < count)) Open(&RewardParams::OnGetEpicData2);
+    }
+    stars = bar.stars;
 }
 
 }  // namespace vq

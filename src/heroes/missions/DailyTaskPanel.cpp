@@ -156,17 +156,19 @@ void DailyTaskPanel::OnClaim(int row) {
 
 void DailyTaskPanel::Claim(int row) {
     const ConfigDailyMissionRecord& mission = Missions()[row];
-    AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
     DataManager::I().ClaimedDailyMission(mission.idMission);
+    // Owed with the claim, before the counts below redraw the panel and anything flies.
+    const bool isPaid = mission.reward_type == CurrencyType::GEM || mission.reward_type == CurrencyType::ZENIE;
+    const Owed prize = isPaid ? Reward{mission.reward_type, PayOf(mission)}.Owe(kSource) : Owed{};
+    medalsInFlight.Hold(Reward{CurrencyType::MISSION_MEDAL, mission.reward}.Owe(kSource));
     daily::MissionsClaimed().Add(1);
     DataManager::I().UpdateDailyMission(TypeMission::ALL, 1);
-    if (mission.reward_type == CurrencyType::GEM || mission.reward_type == CurrencyType::ZENIE) {
-        ShowReward({mission.reward_type, PayOf(mission)}, kSource, true);
-    }
-    SendMedals(dailyTaskList[row]->img_Reward->object().Position(), mission.reward);
+    AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
+    if (isPaid) ShowReward(prize, true);
+    SendMedals(dailyTaskList[row]->img_Reward->object().Position());
 }
 
-void DailyTaskPanel::SendMedals(Vec2 from, int medals) {
+void DailyTaskPanel::SendMedals(Vec2 from) {
     Object& anchor = *ViewManager::I().tfMedal;
     anchor.SetPosition(tfMedal->Position());
     const auto fly = [&](Vec2 start, float delay, Action landed) {
@@ -180,8 +182,6 @@ void DailyTaskPanel::SendMedals(Vec2 from, int medals) {
                  if (medalClips->IsLive()) medalClips->Play("Catch");
              }});
     }
-    // Owed with the claim, so that a kill while they fly keeps them.
-    medalsInFlight.Hold(Reward{CurrencyType::MISSION_MEDAL, medals}.Owe(kSource));
     fly(from, kFlightDelay, {this, &DailyTaskPanel::OnMedalsLanded});
 }
 

@@ -43,7 +43,8 @@ private:
     void PlaceRows(bool glide);
     void OnShowProgressToday();
     void Claim(int row);
-    void SendMedals(Vec2 from, int medals);
+    /// Flies the medals that the claim has owed.
+    void SendMedals(Vec2 from);
     void OnMedalsLanded();
 
     Ref<Object> _rectTrans;

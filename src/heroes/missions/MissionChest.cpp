@@ -46,14 +46,15 @@ void MissionChest::Open() {
     const GiftItem& gift = ConfigDataManager::configDailyMission().dailyTaskRewards.at(index);
     if (!IsDue()) return DialogManager::I().ShowToolTipItem(object().Position(), gift, {}, kTooltipSeconds);
     daily::MissionChestTaken(index).Set(1);
-    Show();
 
     using enum CurrencyType;
     Reward reward = Reward::From(gift);
     if (reward.kind == STONE && reward.id < 0) reward.id = GameManager::I().RandomStoneCommon();
-    if (reward.kind == STONE || reward.kind == GEM || reward.kind == ZENIE) {
-        ShowReward(reward, DailyTaskPanel::kSource, true);
-    }
+    const bool isPaid = reward.kind == STONE || reward.kind == GEM || reward.kind == ZENIE;
+    // Owed with the mark, before the chest shows itself open.
+    const Owed goods = isPaid ? reward.Owe(DailyTaskPanel::kSource) : Owed{};
+    Show();
+    if (isPaid) ShowReward(goods, true);
 }
 
 }  // namespace vq

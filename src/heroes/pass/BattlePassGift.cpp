@@ -9,10 +9,14 @@
 namespace vq {
 namespace {
 
-void OpenChest(void (RewardParams::*draw)()) {
+BattlePassGift::Show OpenChest(void (RewardParams::*draw)()) {
     RewardParams cards;
     std::invoke(draw, cards);
-    DialogManager::Show(DialogIndex::PopupShowReward, cards.Deal());
+    return [dealt = cards.Deal()](Vec2) { DialogManager::Show(DialogIndex::PopupShowReward, dealt); };
+}
+
+BattlePassGift::Show OpenRewardDialog(const RewardDialogParams& prize) {
+    return [goods = prize.reward.Owe(prize.location), isX2 = prize.isX2](Vec2) { ShowReward(goods, isX2); };
 }
 
 }  // namespace
@@ -25,8 +29,10 @@ void BattlePassGiftNode::describe(Schema<BattlePassGiftNode>& schema) {
     VQ_FIELDS(passGift, freeGift);
 }
 
-void BattlePassGift::Give(Vec2 point) const {
-    const auto fly = [&](CurrencyType kind) { Reward{kind, value}.Owe(kSource).PayOffFrom(point); };
+BattlePassGift::Show BattlePassGift::Owe() const {
+    const auto fly = [this](CurrencyType kind) -> Show {
+        return [goods = Reward{kind, value}.Owe(kSource)](Vec2 point) { goods.PayOffFrom(point); };
+    };
     const GameManager& game = GameManager::I();
     using enum EBattlePassGift;
     switch (gift) {
@@ -37,9 +43,11 @@ void BattlePassGift::Give(Vec2 point) const {
         case EPIC_KEY: return fly(CurrencyType::KEY_EPIC);
         case COMMON_CHEST: return OpenChest(&RewardParams::OnGecCommonData);
         case EPIC_CHEST: return OpenChest(&RewardParams::OnGetEpicData);
-        case STONE: ShowReward(StoneDialogParams(step < 0 ? game.RandomStoneCommon() : step, value, kSource)); return;
-        case FRAGMENT: ShowReward(HeroFragmentDialogParams(game.RandomHero(), value, kSource)); return;
+        case STONE:
+            return OpenRewardDialog(StoneDialogParams(step < 0 ? game.RandomStoneCommon() : step, value, kSource));
+        case FRAGMENT: return OpenRewardDialog(HeroFragmentDialogParams(game.RandomHero(), value, kSource));
     }
+    return [](Vec2) {};
 }
 
 }  // namespace vq

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/common/Reward.h"
 
 namespace vq {
@@ -12,9 +14,12 @@ struct BattlePassGift {
 
     static void describe(Schema<BattlePassGift>& schema);
 
-    /// Owes the gift, in the step of the claim: currencies fly from `point`; chests, stones and fragments open their
-    /// own dialog.
-    void Give(Vec2 point) const;
+    /// Shows a gift that is owed already: currencies fly from the point; chests, stones and fragments open their own
+    /// dialog.
+    using Show = std::function<void(Vec2 point)>;
+
+    /// Owes the gift, in the step of the claim and before anything shows it, and answers what shows it.
+    Show Owe() const;
 
     EBattlePassGift gift = EBattlePassGift::COIN;
     int value = 1;

@@ -146,8 +146,9 @@ void BattlePassView::OnClaimGift(int id, bool isPass) {
     } else {
         DataManager::I().ClaimBattleFree(id);
     }
+    const BattlePassGift::Show show = giftNodes.at(id).On(isPass).Owe();
     ShowBattlePassNode(id);
-    giftNodes.at(id).On(isPass).Give(battlePassNodes[id]->Celebrate(isPass));
+    show(battlePassNodes[id]->Celebrate(isPass));
 }
 
 void BattlePassView::OnBuyPass() {

@@ -1,5 +1,8 @@
 #include "match/results/PopupWin.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
 #include "data/player/DataManager.h"
@@ -8,7 +11,9 @@
 #include "match/guides/TutorialView1.h"
 #include "match/hud/InGameGUI.h"
 #include "match/results/GrowthHints.h"
+#include "match/results/RewardParams.h"
 #include "match/results/StarRewardBar.h"
+#include "match/results/StarTally.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Localization.h"
@@ -61,6 +66,7 @@ void PopupWin::Earn() {
     isTutorial = TutorialFlags::isTutorial();
     won = isTutorial ? CampaignPlace{} : CampaignPlace::Selected();
     dif = GameManager::I().dif();
+    isStars = InGameGUI::I().Stars();
     isFirstWin = !DataManager::I().GetCompletedLevel(won.level, dif, won.map);
     const int wins = ++Shared<WinsSinceVideo>().countWin;
     prize = isTutorial ? WinPrize::OfTutorial() : WinPrize::Of(won, isFirstWin, wins);
@@ -68,6 +74,50 @@ void PopupWin::Earn() {
     gems = held.Hold(Reward::Gems(prize.gems).Owe(kSource));
     // Under the tag that the card's reveal has always reported them with.
     card = held.Hold(prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(kCardSource) : Owed{});
+    // Before the bundle is drawn, for it grows with the furthest chapter that this win reaches.
+    if (!isTutorial) ReachLevel(NextPlace(), dif);
+    PutStarsOnBar();
+}
+
+CampaignPlace PopupWin::NextPlace() const {
+    // Hard chapters are opened by the chapter screen, not by a win.
+    return dif != 0 && won.EndsChapter() ? won : won.Next();
+}
+
+void PopupWin::PutStarsOnBar() {
+    DataManager& data = DataManager::I();
+    starsBefore = data.StarReward();
+    bundles.clear();
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        isNewStar[star] = isStars[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0;
+        // The lesson's stars fill the bar, and the first real win of its level earns them again.
+        if (isNewStar[star] && !isTutorial) data.SetStarLevel(won.level, dif, won.map, star);
+    }
+    // A win with no new star leaves the bar alone; a bar that an earlier fight left full is the popup's to open.
+    if (!IsAnyStarNew()) return;
+    StarTally bar{starsBefore};
+    for (const bool isNew : isNewStar) {
+        if (bar.Take(isNew)) bundles.push_back(DealBundle());
+    }
+    data.SetStarReward(bar.stars);
+}
+
+bool PopupWin::IsAnyStarNew() const {
+    return std::ranges::any_of(isNewStar, std::identity{});
+}
+
+std::shared_ptr<DealtCards> PopupWin::DealBundle() {
+    RewardParams bundle;
+    bundle.OnGetEpicData2();
+    std::shared_ptr<DealtCards> cards = bundle.Deal();
+    held.Hold(cards->Cards());
+    return cards;
+}
+
+std::shared_ptr<DealtCards> PopupWin::OpenLeftBundle() {
+    // Emptied in the step that its chest leaves the bar and its cards are owed, so a kill leaves the one or the other.
+    DataManager::I().SetStarReward(0);
+    return DealBundle();
 }
 
 void PopupWin::Show() {
@@ -76,7 +126,7 @@ void PopupWin::Show() {
     isEarned = false;
     Open(MenuSoundIndex::POPUP_WIN);
     isShown = true;
-    isStars = InGameGUI::I().Stars();
+    starBar->ShowStarReward(starsBefore);
     if (isTutorial) {
         FinishTutorial();
     } else {
@@ -94,10 +144,7 @@ void PopupWin::AdvanceCampaign() {
     analytics.hero_profile(GameManager::I().player(), won.TotalText());
     analytics.winrate(won.TotalText(), "win", "");
     if (won.level == kIntroductionEndsAtLevel) ReportIntroductionOver();
-    // Hard chapters are opened by the chapter screen, not by a win.
-    const CampaignPlace next = dif != 0 && won.EndsChapter() ? won : won.Next();
-    next.Select();
-    ReachLevel(next, dif);
+    NextPlace().Select();
     txtLevel->SetText(Format("{0} {1}", won.Number(), Localize(Chapters().at(won.map).name)));
 }
 
@@ -181,14 +228,16 @@ void PopupWin::OnEventUpStarReward() {
 }
 
 Sequence PopupWin::IEUpStarReward() {
-    DataManager& data = DataManager::I();
-    for (int star = 0; star < kStarsPerLevel; ++star) {
-        if (isStars[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0) {
-            co_await starBar->Collect(imgStarsWin[star]->object().Position());
-            // Stored as it lands, or the recovery of a stopped game would count it again.
-            if (!isTutorial) data.SetStarLevel(won.level, dif, won.map, star);
+    if (!IsAnyStarNew() && starsBefore >= StarTally::starRequiteKey) co_await starBar->OpenBundle(OpenLeftBundle());
+    // The same stars as the win's step put on the bar, played over one by one.
+    StarTally bar{starsBefore};
+    for (int star = 0; star < kStarsPerLevel && IsAnyStarNew(); ++star) {
+        const bool isFull = bar.Take(isNewStar[star]);
+        if (isNewStar[star]) {
+            co_await starBar->Collect(imgStarsWin[star]->object().Position(),
+                                      isFull ? StarTally::starRequiteKey : bar.stars);
         }
-        co_await starBar->PayIfFull();
+        if (isFull && InRange(bar.bundles - 1, bundles)) co_await starBar->OpenBundle(bundles[bar.bundles - 1]);
     }
     anim->Play("End");
     StartGuides();
@@ -198,12 +247,7 @@ Sequence PopupWin::IEUpStarReward() {
 void PopupWin::Claim() {
     if (!std::exchange(isShown, false)) return;
     DataManager& data = DataManager::I();
-    if (!isTutorial && GameManager::I().GetTotalLevel() > 0) {
-        for (int star = 0; star < kStarsPerLevel; ++star) {
-            if (isStars[star]) data.SetStarLevel(won.level, dif, won.map, star);
-        }
-        data.SetCompletedLevel(won.level, dif, won.map);
-    }
+    if (!isTutorial && GameManager::I().GetTotalLevel() > 0) data.SetCompletedLevel(won.level, dif, won.map);
     data.ClearCacheLevelWin();
 }
 

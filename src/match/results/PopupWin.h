@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "data/GameConfig.h"
 #include "match/results/ResultPopup.h"
@@ -11,6 +12,7 @@ namespace vq {
 
 class Button;
 class ClipPlayer;
+class DealtCards;
 class Image;
 class RewardCard;
 class StarRewardBar;
@@ -20,13 +22,14 @@ class TutorialView1;
 /// The result of a won campaign fight. It moves the campaign on, pays the prize, fills the star bar and then shows
 /// the ways onward (PopupWinRoutes.cpp). Switching it off commits the win.
 ///
-/// The prize is owed in the step of the last blow, as a refusal of the video would pay it; what the popup shows
-/// afterwards only pays that off, so a game killed at any moment keeps all of it.
+/// The prize is owed in the step of the last blow, as a refusal of the video would pay it, and the new stars go onto
+/// the star bar in that step with any bundle that they fill; what the popup shows afterwards only pays that off, so a
+/// game killed at any moment keeps all of it.
 class PopupWin : public ResultPopup {
 public:
     static void describe(Schema<PopupWin>& schema);
 
-    /// In the step that records a campaign win: draws the prize and owes it.
+    /// In the step that records a campaign win: draws the prize and owes it, and puts the new stars on the bar.
     void Earn();
     void Show();
 
@@ -46,6 +49,13 @@ public:
     }
 
 private:
+    CampaignPlace NextPlace() const;
+    void PutStarsOnBar();
+    bool IsAnyStarNew() const;
+    /// Draws a star bundle and holds its cards.
+    std::shared_ptr<DealtCards> DealBundle();
+    /// The bundle of a bar that an earlier fight left full.
+    std::shared_ptr<DealtCards> OpenLeftBundle();
     void AdvanceCampaign();
     void FinishTutorial();
     void ShowStars();
@@ -80,6 +90,10 @@ private:
     CampaignPlace won;
     int dif = 0;
     std::array<bool, kStarsPerLevel> isStars{};
+    std::array<bool, kStarsPerLevel> isNewStar{};  ///< Not earned on this level before.
+    int starsBefore = 0;                           ///< On the bar before this win.
+    /// Owed by this win's stars, in the order in which they filled the bar.
+    std::vector<std::shared_ptr<DealtCards>> bundles;
     WinPrize prize;  ///< As drawn; a video adds to the coins as they are owed.
     /// The prize as it is owed, held in `held`: what the popup shows, adds to, lands and pays as it switches off.
     std::shared_ptr<Owed> coins = std::make_shared<Owed>(), gems = std::make_shared<Owed>(),

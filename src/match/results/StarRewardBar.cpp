@@ -1,6 +1,5 @@
 #include "match/results/StarRewardBar.h"
 
-#include "data/player/DataManager.h"
 #include "match/results/RewardParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Format.h"
@@ -28,10 +27,9 @@ void StarRewardBar::describe(Schema<StarRewardBar>& schema) {
               objFxClaimStarReward);
 }
 
-void StarRewardBar::ShowStarReward() {
-    const int stars = DataManager::I().StarReward();
-    imgProgressStarReward->fill = static_cast<float>(stars) / starRequiteKey;
-    txtProgressStarReward->SetText(Format("{0}/{1}", stars, starRequiteKey));
+void StarRewardBar::ShowStarReward(int stars) {
+    imgProgressStarReward->fill = static_cast<float>(stars) / StarTally::starRequiteKey;
+    txtProgressStarReward->SetText(Format("{0}/{1}", stars, StarTally::starRequiteKey));
 }
 
 Object& StarRewardBar::Launch(const Prefab& effect, Vec2 from) const {
@@ -41,7 +39,7 @@ Object& StarRewardBar::Launch(const Prefab& effect, Vec2 from) const {
     return flying;
 }
 
-Sequence StarRewardBar::Collect(Vec2 from) {
+Sequence StarRewardBar::Collect(Vec2 from, int stars) {
     const Ref<Object> star = &Launch(objFxUpStarReward, from);
     tween::Scale(*star, 2, kBeat).SetEase(Ease::OutBack);
     co_await Seconds(kBeat);
@@ -51,15 +49,12 @@ Sequence StarRewardBar::Collect(Vec2 from) {
     star->Destroy();
 
     if (InRange(countStar, kStarSounds)) AudioManager::I().PlaySound(kStarSounds[countStar++]);
-    DataManager& data = DataManager::I();
-    data.SetStarReward(std::min(data.StarReward(), starRequiteKey - 1) + 1);
-    ShowStarReward();
+    ShowStarReward(stars);
     object().scale = {1.12f, 1.12f};
     tween::Scale(object(), 1, kBeat).SetEase(Ease::OutBounce);
 }
 
-Sequence StarRewardBar::PayIfFull() {
-    if (DataManager::I().StarReward() < starRequiteKey) co_return;
+Sequence StarRewardBar::OpenBundle(std::shared_ptr<DealtCards> cards) {
     const Ref<Object> chest = &Launch(objFxClaimStarReward, tfObjReward->Position());
     tween::Scale(*chest, 2, kBeat);
     tween::Move(*chest, object().Position(), 2 * kBeat).SetEase(Ease::OutBack);
@@ -67,17 +62,12 @@ Sequence StarRewardBar::PayIfFull() {
     tween::Scale(*chest, 3, kBeat);
     tween::Move(*chest, tfEffects->Position(), kBeat).SetEase(Ease::OutBack);
     co_await Seconds(kBeat);
-    chest->Get<FxClaimStarReward>().OnShowAnim({this, [this, chest] { OpenBundle(chest); }});
+    chest->Get<FxClaimStarReward>().OnShowAnim({this, [this, chest, cards] { Reveal(chest, cards); }});
     while (chest) co_await NextFrame();
-    ShowStarReward();
+    ShowStarReward(0);
 }
 
-void StarRewardBar::OpenBundle(Ref<Object> chest) {
-    // The bar is emptied in the step that its cards are owed, so that a kill leaves either the full bar or the cards.
-    RewardParams bundle;
-    bundle.OnGetEpicData2();
-    const std::shared_ptr<DealtCards> cards = bundle.Deal();
-    DataManager::I().SetStarReward(0);
+void StarRewardBar::Reveal(Ref<Object> chest, const std::shared_ptr<DealtCards>& cards) {
     AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CARD);
     BaseDialog* reveal = DialogManager::Show(DialogIndex::PopupShowReward, cards);
     if (!reveal) return chest->Destroy();

@@ -1,33 +1,33 @@
 #pragma once
 
+#include <memory>
+
+#include "match/results/StarTally.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Prefab.h"
 
 namespace vq {
 
+class DealtCards;
 class Image;
 class Text;
 
-/// The win popup's bar that collects newly earned stars, and pays a bundle whenever it is full.
+/// The win popup's bar of stars and the bundle that a full bar gives. The win's step has stored both (`StarTally`),
+/// so the bar only plays them: what it counts and opens is never stored here.
 class StarRewardBar : public Component {
 public:
-    static constexpr int starRequiteKey = 15;
-
     static void describe(Schema<StarRewardBar>& schema);
 
-    /// Draws the stored count.
-    void ShowStarReward();
-    /// Flies one star in from a canvas point, and counts it in the step in which the sequence ends.
-    Sequence Collect(Vec2 from);
-    /// When the bar is full: opens the bundle, and waits until the player has been through it.
-    Sequence PayIfFull();
-
-    void OnEnable() override { ShowStarReward(); }
+    void ShowStarReward(int stars);
+    /// Flies one star in from a canvas point, and draws `stars` as it lands.
+    Sequence Collect(Vec2 from, int stars);
+    /// Opens a bundle that the win has owed, waits until the player has been through it, and draws the empty bar.
+    Sequence OpenBundle(std::shared_ptr<DealtCards> cards);
 
 private:
     Object& Launch(const Prefab& effect, Vec2 from) const;
-    void OpenBundle(Ref<Object> chest);
+    void Reveal(Ref<Object> chest, const std::shared_ptr<DealtCards>& cards);
 
     Ref<Image> imgProgressStarReward;
     Ref<Text> txtProgressStarReward;

@@ -4,7 +4,6 @@
 #include "data/player/DailyCounters.h"
 #include "data/player/DataManager.h"
 #include "data/time/CurrentUser.h"
-#include "match/results/CampaignWin.h"
 #include "shop/gifts/GiftRules.h"
 
 namespace vq {
@@ -19,16 +18,6 @@ bool AnyBelow(int count, Test test) {
         if (test(index)) return true;
     }
     return false;
-}
-
-void StoreNewStars(DataManager& data, const WinCache& win) {
-    int stars = data.StarReward();
-    for (int star = 0; star < kStarsPerLevel; ++star) {
-        if (!win.isStars[star] || data.GetStarLevel(win.level, win.dif, win.map, star) > 0) continue;
-        data.SetStarLevel(win.level, win.dif, win.map, star);
-        ++stars;
-    }
-    data.SetStarReward(stars);
 }
 
 }  // namespace
@@ -67,8 +56,8 @@ void CheckWinCache() {
     const WinCache win = data.GetCacheLevelWin();
     if (!win.isWin) return;
 
-    StoreNewStars(data, win);
-    ReachLevel(CampaignPlace{win.map, win.level}.Next(), win.dif);
+    // The win's own step has reached the next level, put the stars on the bar and owed any bundle, which the start
+    // pays: only the clear is left.
     data.SetCompletedLevel(win.level, win.dif, win.map);
     data.ClearCacheLevelWin();
 }

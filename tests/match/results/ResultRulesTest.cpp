@@ -3,6 +3,7 @@
 #include "data/match/CampaignSelection.h"
 #include "match/results/RewardConfig.h"
 #include "match/results/RewardParams.h"
+#include "match/results/StarTally.h"
 #include "match/results/WinPrize.h"
 #include "tests/data/DataTest.h"
 
@@ -41,6 +42,36 @@ TEST_F(ResultRules, BundlesHoldCoinsThenFragmentsThenStones) {
             EXPECT_EQ(cards.back().value, expected.stones);
         }
         EXPECT_EQ(fragments, expected.fragments);
+    }
+}
+
+TEST(StarTally, NewStarsGoOnOneByOneAndAFullBarStartsAgainFromNothing) {
+    struct Case {
+        int before;
+        std::array<bool, kStarsPerLevel> isNew;
+        int after, bundles, filledAt;  ///< `filledAt` is the star place whose turn filled the bar, or -1.
+    };
+    const Case cases[]{
+        {0, {true, true, true}, 3, 0, -1},
+        {14, {true, true, true}, 2, 1, 0},
+        {13, {true, false, true}, 0, 1, 2},
+        {12, {true, true, true}, 0, 1, 2},
+        {14, {false, false, false}, 14, 0, -1},
+        // Left full by an earlier win: it fills at the first place, earned or not, and one star is lost to it.
+        {15, {false, false, false}, 0, 1, 0},
+        {15, {true, true, true}, 2, 1, 0},
+        // Three stars can never fill it twice, however far past full it was left.
+        {17, {true, true, true}, 2, 1, 0},
+    };
+    for (const Case& expected : cases) {
+        StarTally bar{expected.before};
+        int filledAt = -1;
+        for (int star = 0; star < kStarsPerLevel; ++star) {
+            if (bar.Take(expected.isNew[star]) && filledAt < 0) filledAt = star;
+        }
+        EXPECT_EQ(bar.stars, expected.after) << expected.before;
+        EXPECT_EQ(bar.bundles, expected.bundles) << expected.before;
+        EXPECT_EQ(filledAt, expected.filledAt) << expected.before;
     }
 }
 
