@@ -29,7 +29,7 @@ TEST_F(TimedState, EnergyRefillsAcrossARestart) {
     Life().AddLife(-10);
     Run(1.1f);
     const DateTime firstPoint = Life().nextLifeTime.value();
-    EXPECT_EQ(Life().GetTimer(), "00:02:59");
+    EXPECT_EQ(Life().GetTimer(), "00:02:58");
 
     Restart(TimeSpan::FromMinutes(22.5));
     EXPECT_EQ(Life().LifeCurrent(), 97);
@@ -40,6 +40,13 @@ TEST_F(TimedState, EnergyRefillsAcrossARestart) {
     Restart(TimeSpan::FromDays(400));
     EXPECT_EQ(Life().LifeCurrent(), 100);
     EXPECT_EQ(Life().GetTimer(), "...");
+}
+
+TEST_F(TimedState, SpendingFromFullStartsTheRefillAndTheReminderAtOnce) {
+    WaitForNotifications();
+    Life().AddLife(-5);
+    EXPECT_EQ(Life().nextLifeTime, TrueTime::Now() + LifeSystemTask::cooldownTime);
+    EXPECT_EQ(Schedule().at(FullEnergyId()).deliveryTime, Life().nextLifeTime->AddMinutes(12));
 }
 
 TEST_F(TimedState, TheFullEnergyReminderComesAndGoes) {

@@ -32,6 +32,7 @@ void LifeSystemTask::SetLifeCurrent(int life) {
 void LifeSystemTask::AddLife(int life) {
     if (TrueTime::IsKnown() && unlimitedLivesEnd) return;
     if (LifeCurrent() >= 0) SetLifeCurrent(SaturatingAdd(LifeCurrent(), life));
+    StartRefill();
     user.Save();
     DataManager::I().OnItemChange();
     UpdateNotification();
@@ -53,6 +54,13 @@ void LifeSystemTask::SetUnlimitedLives(int hours, int minutes) {
 
 float LifeSystemTask::GetUnlimitedHours() const {
     return TrueTime::IsKnown() && unlimitedLivesEnd ? float((*unlimitedLivesEnd - TrueTime::Now()).TotalHours()) : 0;
+}
+
+void LifeSystemTask::StartRefill() {
+    // In the step that spends from full, so that a kill right after the fee cannot lose the refill.
+    if (nextLifeTime || LifeCurrent() >= MaxLife || !TrueTime::IsKnown()) return;
+    nextLifeTime = TrueTime::Now() + cooldownTime;
+    CallAt(*nextLifeTime);
 }
 
 bool LifeSystemTask::IsWaitingForPoint() const {

@@ -87,10 +87,20 @@ void TrueTime::CountPlayTime() {
     if (uncountedSeconds < 1) return;
     uncountedSeconds -= 1;
     time_get_online_reward = SaturatingAdd(time_get_online_reward, 1);
+    // Stored as it accrues: a phone ends a game in the background without a quit.
+    StorePlayTime();
+}
+
+void TrueTime::StorePlayTime() const {
+    Prefs().SetInt(kPlayTimeKey, time_get_online_reward);
+}
+
+void TrueTime::OnFocus(bool hasFocus) {
+    if (!hasFocus) StorePlayTime();
 }
 
 void TrueTime::OnQuit() {
-    Prefs().SetInt(kPlayTimeKey, time_get_online_reward);
+    StorePlayTime();
 }
 
 }  // namespace vq

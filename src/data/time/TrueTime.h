@@ -31,10 +31,12 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnFocus(bool hasFocus) override;
     void OnQuit() override;
 
 private:
     void CountPlayTime();
+    void StorePlayTime() const;
 
     double uncountedSeconds = 0;
 };
