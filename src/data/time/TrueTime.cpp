@@ -68,8 +68,9 @@ void TrueTime::Awake() {
 
 void TrueTime::Start() {
     Clock& clock = Shared<Clock>();
-    // The device's clock already includes this step, which the first update adds.
-    clock.now = DateTimeHelper::GetTimeNow().AddSeconds(-Time().elapsed);
+    // Universal time, so that travelling or the end of summer time moves no timer. The device's clock already
+    // includes this step, which the first update adds.
+    clock.now = DateTimeHelper::GetUtcNow().AddSeconds(-Time().elapsed);
     for (const Ref<ScheduledTask>& task : std::exchange(clock.waiting, {})) {
         if (task) Schedule(*task);
     }
