@@ -21,6 +21,7 @@ void DataTest::Start(DateTime clock) {
     options.extraContent = {content.Path()};
     options.loadsScene = false;
     options.clock = clock;
+    options.zone = zone;
     host = std::make_unique<Host>(options);
     Shared<Log>().echo = false;
 
@@ -37,7 +38,7 @@ void DataTest::Start(DateTime clock) {
 void DataTest::Restart(TimeSpan later) {
     host->engine.Step();
     EXPECT_THAT(Shared<Log>().faults, testing::IsEmpty());
-    const DateTime clock = ThisDevice().Now() + later;
+    const DateTime clock = ThisDevice().UtcNow() + later + zone;
     host.reset();
     Start(clock);
 }

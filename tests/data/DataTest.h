@@ -21,7 +21,7 @@ public:
 protected:
     DataTest();
 
-    /// Kills the game once the running step is over, and starts it again so much later.
+    /// Kills the game once the running step is over, and starts it again so much later, in the zone of `zone`.
     void Restart(TimeSpan later = {});
     void Run(float seconds);
     /// One step that takes this long, as after a suspension.
@@ -35,6 +35,8 @@ protected:
     static LocalServices& Services() { return Shared<LocalServices>(); }
     static void SetHero(int id, int level, int rankUps);
 
+    /// How far the device's local time is ahead of universal time, from the next start on.
+    TimeSpan zone;
     TemporaryFolder dataFolder;
     TemporaryFolder content;
     std::unique_ptr<Host> host;

@@ -29,7 +29,7 @@ TEST_F(TimedState, EnergyRefillsAcrossARestart) {
     Life().AddLife(-10);
     Run(1.1f);
     const DateTime firstPoint = Life().nextLifeTime.value();
-    EXPECT_EQ(Life().GetTimer(), "00:02:59");
+    EXPECT_EQ(Life().GetTimer(), "00:02:58");
 
     Restart(TimeSpan::FromMinutes(22.5));
     EXPECT_EQ(Life().LifeCurrent(), 97);
@@ -40,6 +40,13 @@ TEST_F(TimedState, EnergyRefillsAcrossARestart) {
     Restart(TimeSpan::FromDays(400));
     EXPECT_EQ(Life().LifeCurrent(), 100);
     EXPECT_EQ(Life().GetTimer(), "...");
+}
+
+TEST_F(TimedState, SpendingFromFullStartsTheRefillAndTheReminderAtOnce) {
+    WaitForNotifications();
+    Life().AddLife(-5);
+    EXPECT_EQ(Life().nextLifeTime, TrueTime::Now() + LifeSystemTask::cooldownTime);
+    EXPECT_EQ(Schedule().at(FullEnergyId()).deliveryTime, Life().nextLifeTime->AddMinutes(12));
 }
 
 TEST_F(TimedState, TheFullEnergyReminderComesAndGoes) {
@@ -74,6 +81,81 @@ TEST_F(TimedState, TheClockIgnoresTheDeviceAndPlayTimeStandsStillWhenFrozen) {
     host->Quit();
     EXPECT_EQ(Prefs().GetInt("time_get_online_reward"), 2);
 }
+
+/// The device's clock or zone changed between runs, and what the timers have left after it, in seconds: the next
+/// point of energy, the game day and the doubled-currency sale; none where nothing counts.
+struct ClockChange {
+    const char* name;
+    double firstZone;                                 ///< Hours ahead of universal time.
+    std::vector<std::pair<double, double>> restarts;  ///< Hours later on the device's clock, and the zone then.
+    int life;
+    std::optional<double> energyPoint, day, sale;
+
+    friend void PrintTo(const ClockChange& change, std::ostream* out) { *out << change.name; }
+};
+
+class ClockChangeTest : public TimedState, public testing::WithParamInterface<ClockChange> {
+protected:
+    /// What a start on a sale day does, and what the menu does when it shows.
+    void StartSaleAndDay() {
+        WaitForNotifications();
+        Data().CheckResetNewDay();
+        User()._X2SuperSaleSchedule.OnResetTimer();
+    }
+
+    static std::optional<double> SecondsLeft(const CountdownTask& task) {
+        if (!task.IsCounDown()) return std::nullopt;
+        return (*task.ExpiredTime - TrueTime::Now()).TotalSeconds();
+    }
+
+    static std::optional<double> SecondsToPoint() {
+        if (Life().IsFull()) return std::nullopt;
+        return (*Life().nextLifeTime - TrueTime::Now()).TotalSeconds();
+    }
+};
+
+/// Within the few seconds that the starts take.
+MATCHER_P(SecondsNear, expected, "") {
+    return arg.has_value() == expected.has_value() && (!arg || std::abs(*arg - *expected) < 10);
+}
+
+constexpr double kDay = 86400;
+constexpr double kFarFuture = 400 * 24;
+
+const ClockChange kClockChanges[] = {
+    {"Forward", 0, {{2, 0}}, 80, 180, kDay - 7200, kDay - 7200},
+    {"Back", 0, {{-48, 0}}, 40, 180, kDay, kDay},
+    {"ZoneChange", 0, {{0, 7}}, 40, 180, kDay, kDay},
+    {"SummerTimeEnds", 1, {{0, 0}}, 40, 180, kDay, kDay},
+    {"FarFuture", 0, {{kFarFuture, 0}}, 100, std::nullopt, kDay, kDay},
+    {"BackAgain", 0, {{kFarFuture, 0}, {-kFarFuture, 0}}, 100, std::nullopt, kDay, kDay},
+    {"ForwardThenBack", 0, {{2, 0}, {-50, 0}}, 80, 180, kDay, kDay},
+};
+
+TEST_P(ClockChangeTest, NoTimerMovesWithTheZoneOrWaitsLongerThanItLasts) {
+    const ClockChange& change = GetParam();
+    zone = TimeSpan::FromHours(change.firstZone);
+    Restart();
+    StartSaleAndDay();
+    Life().AddLife(-60);
+    for (const auto& [hours, nextZone] : change.restarts) {
+        zone = TimeSpan::FromHours(nextZone);
+        Restart(TimeSpan::FromHours(hours));
+        StartSaleAndDay();
+    }
+    EXPECT_EQ(Life().LifeCurrent(), change.life);
+    EXPECT_THAT(SecondsToPoint(), SecondsNear(change.energyPoint)) << "the next point of energy";
+    EXPECT_THAT(SecondsLeft(User()._OnedaySchedule), SecondsNear(change.day)) << "the game day";
+    EXPECT_THAT(SecondsLeft(User()._X2SuperSaleSchedule), SecondsNear(change.sale)) << "the sale";
+    // The reminder of a fee paid now is due on the device's local clock.
+    Life().AddLife(-1);
+    const DateTime full = Life().nextLifeTime->AddMinutes(LifeSystemTask::TimeLife * (100 - change.life));
+    const TimeSpan reminder = *Schedule().at(FullEnergyId()).deliveryTime - ThisDevice().Now();
+    EXPECT_NEAR(reminder.TotalSeconds(), (full - TrueTime::Now()).TotalSeconds(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, ClockChangeTest, testing::ValuesIn(kClockChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimedState, ANewProfileStartsOnlySomeCountdowns) {
     WaitForNotifications();
@@ -114,11 +196,13 @@ TEST_F(TimedState, TimersHaveFiveFormsAndTheLanguagesUnits) {
         }
         return all;
     };
-    EXPECT_THAT(texts(53 * 3600 + 450), ElementsAre("53:07:30", "05:07:30", "05H 07M 30S", "05:07", "2D 05H 07M"));
+    EXPECT_THAT(texts(53 * 3600 + 450),
+                ElementsAre("53:07:30", "2D 05:07:30", "2D 05H 07M 30S", "2D 05:07", "2D 05H 07M"));
+    EXPECT_THAT(texts(86399), ElementsAre("23:59:59", "23:59:59", "23H 59M 59S", "23:59", "0D 23H 59M"));
     EXPECT_THAT(texts(-4000), ElementsAre("Timeup", "00:00:00", "00H 00M 00S", "00:00", "Timeup"));
     Shared<Localization>().SetLanguage("Japan");
     EXPECT_THAT(texts(53 * 3600 + 450),
-                ElementsAre("53:07:30", "05:07:30", "05時間07分30秒", "05:07", "2日05時間07分"));
+                ElementsAre("53:07:30", "2日05:07:30", "2日05時間07分30秒", "2日05:07", "2日05時間07分"));
     EXPECT_THAT(texts(-4000), ElementsAre("時間切れ", "00:00:00", "00時間00分00秒", "00:00", "時間切れ"));
     Shared<Localization>().SetLanguage("English");
 }

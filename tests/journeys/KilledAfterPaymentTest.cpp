@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/KilledAfterTap.h"
+#include "tools/playtest/Playtest.h"
 
 namespace vq {
 namespace {
@@ -53,6 +54,45 @@ std::vector<PaidAction> CurrencyPacks() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, KilledAfterTapTest, testing::ValuesIn(CurrencyPacks()), NameOfAction());
+
+/// What the clock keeps through a kill: the lines up to it, how many hours later the game is started again, and
+/// what must hold then.
+struct KilledClock {
+    std::string name;
+    std::vector<std::string> played;
+    float hoursLater;
+    std::string expected;
+
+    friend void PrintTo(const KilledClock& row, std::ostream* out) { *out << row.name; }
+};
+
+const KilledClock kClock[] = {
+    // Toward the online gifts, which open after 240 s of play.
+    {"PlayTime", {ScenarioPart("quiet-menu"), "wait 200"}, 0, "/prefs/time_get_online_reward >= 198"},
+    // How a phone ends a game that went into the background.
+    {"PlayTimeInTheBackground",
+     {ScenarioPart("quiet-menu"), "wait 200", "focus off"},
+     0,
+     "/prefs/time_get_online_reward >= 199"},
+    // Forty points come back in two hours, so the five of the fee are back by then.
+    {"FeeFromFullEnergy",
+     {ScenarioPart("quiet-menu"), "tap MenuView.OnStartGame", "tap SelectLevelGroup.levelNodes[0]",
+      "tap BoosterDialog.OnNext"},
+     2,
+     "/prefs/life == 100"},
+};
+
+class KilledClockTest : public testing::TestWithParam<KilledClock> {};
+
+TEST_P(KilledClockTest, LosesNoTime) {
+    const KilledClock& row = GetParam();
+    Playtest game;
+    for (const std::string& line : row.played) game.Run(line);
+    game.Run(fmt::format("restart killed +{}", row.hoursLater));
+    game.Run("expect " + row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, KilledClockTest, testing::ValuesIn(kClock), NameOfAction());
 
 }  // namespace
 }  // namespace vq

@@ -21,7 +21,8 @@ constexpr float kMoments[] = {0, 1.0f / 60, 2.0f / 60, 0.25f, 0.5f, 0.8f, 1.1f, 
 
 /// Kept by the start itself, by the clock or by the ticket counter, whatever the player did.
 const std::set<std::string, std::less<>> kPassing{
-    "owed.rewards", "first_session", "currentUser", "currentUser@", "online.time", "lastLogin",
+    "owed.rewards", "first_session",          "currentUser", "currentUser@", "online.time",
+    "lastLogin",    "time_get_online_reward",
 };
 
 /// What a game keeps of the player, with the save record read as the JSON it is.

@@ -123,7 +123,7 @@ void Playtest::Start() {
 
 void Playtest::Stop(bool killed) {
     if (!Started()) return;
-    options.clock = ThisDevice().Now();
+    options.clock = ThisDevice().UtcNow() + options.zone;
     // A restart must not replay the same luck.
     ++options.seed;
     const std::unique_ptr<Host> ending = std::move(host);

@@ -18,6 +18,9 @@ struct CommandLine : CLI::App {
         add_option_function<std::string>("--size", std::bind_front(&CommandLine::SetSize, this), "The screen, as WxH");
         add_option_function<std::string>("--clock", std::bind_front(&CommandLine::SetClock, this),
                                          "The local time at the start (default: 2027-01-05T12:00:00)");
+        add_option_function<float>(
+            "--zone", [this](float hours) { options.zone = TimeSpan::FromHours(hours); },
+            "How many hours local time is ahead of universal time (default: 0)");
         add_option("--language", options.language, "The system language's number (default: 10)");
         add_option("--content", options.extraContent, "A further content folder")->allow_extra_args(false);
         add_flag("--verbose", options.verbose, "Log debug lines too");

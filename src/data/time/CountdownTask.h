@@ -9,9 +9,9 @@ class CurrentUser;
 /// How a remaining time reads.
 enum class TimerForm {
     WholeHours,  ///< "29:40:10", then "Timeup", translated.
-    HourPart,    ///< "05:40:10", then zeros.
-    Letters,     ///< "05H 40M 10S" with the language's units, then zeros.
-    Short,       ///< "05:40", then zeros.
+    HourPart,    ///< "05:40:10", or "1D 05:40:10" beyond a day, then zeros.
+    Letters,     ///< "05H 40M 10S" with the language's units, with the days in front beyond a day, then zeros.
+    Short,       ///< "05:40", or "1D 05:40" beyond a day, then zeros.
     Days,        ///< "1D 05H 40M" with the language's units, then "Timeup", translated.
 };
 

@@ -4,6 +4,7 @@
 #include "data/notifications/GameNotificationsManager.h"
 #include "data/player/DataManager.h"
 #include "data/time/CurrentUser.h"
+#include "data/time/DateTimeHelper.h"
 #include "data/time/TrueTime.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
@@ -32,6 +33,7 @@ void LifeSystemTask::SetLifeCurrent(int life) {
 void LifeSystemTask::AddLife(int life) {
     if (TrueTime::IsKnown() && unlimitedLivesEnd) return;
     if (LifeCurrent() >= 0) SetLifeCurrent(SaturatingAdd(LifeCurrent(), life));
+    StartRefill();
     user.Save();
     DataManager::I().OnItemChange();
     UpdateNotification();
@@ -55,6 +57,13 @@ float LifeSystemTask::GetUnlimitedHours() const {
     return TrueTime::IsKnown() && unlimitedLivesEnd ? float((*unlimitedLivesEnd - TrueTime::Now()).TotalHours()) : 0;
 }
 
+void LifeSystemTask::StartRefill() {
+    // In the step that spends from full, so that a kill right after the fee cannot lose the refill.
+    if (nextLifeTime || LifeCurrent() >= MaxLife || !TrueTime::IsKnown()) return;
+    nextLifeTime = TrueTime::Now() + cooldownTime;
+    CallAt(*nextLifeTime);
+}
+
 bool LifeSystemTask::IsWaitingForPoint() const {
     return !IsFull() && *nextLifeTime > TrueTime::Now();
 }
@@ -74,10 +83,9 @@ std::optional<ScheduledTask::NextCall> LifeSystemTask::OnStart(DateTime time) {
     const Action update{this, &LifeSystemTask::OnDue};
     if (LifeCurrent() >= MaxLife) return NextCall{time + kWatchInterval, update};
     if (unlimitedLivesEnd) return NextCall{*unlimitedLivesEnd, update};
-    if (!nextLifeTime) {
-        nextLifeTime = time + cooldownTime;
-        user.Save();
-    }
+    const bool moved = !nextLifeTime || BoundToLength(nextLifeTime, time, cooldownTime);
+    if (!nextLifeTime) nextLifeTime = time + cooldownTime;
+    if (moved) user.Save();
     UpdateNotification();
     return NextCall{*nextLifeTime, update};
 }
@@ -125,7 +133,8 @@ void LifeSystemTask::UpdateNotification() const {
     if (unlimitedLivesEnd || IsFull()) return GameNotificationsManager::I().CancelNotification(id);
 
     const DateTime full = nextLifeTime->AddMinutes(TimeLife * (MaxLife - 1.0 - LifeCurrent()));
-    GameNotificationsManager::Remind(id, std::string(kApplicationName), Localize(kFullKey), full);
+    GameNotificationsManager::Remind(id, std::string(kApplicationName), Localize(kFullKey),
+                                     DateTimeHelper::ToLocal(full));
 }
 
 }  // namespace vq

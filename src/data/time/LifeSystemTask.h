@@ -42,6 +42,7 @@ private:
     void OnDue();
     void UpdateUnlimited(DateTime now);
     void CatchUp(DateTime now);
+    void StartRefill();
     void CallAt(DateTime time) { SetNextCall({this, &LifeSystemTask::OnDue}, time); }
     bool IsWaitingForPoint() const;
     void UpdateNotification() const;

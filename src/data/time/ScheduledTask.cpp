@@ -12,6 +12,12 @@ void ScheduledTask::Update(DateTime currentTime) {
     }
 }
 
+bool ScheduledTask::BoundToLength(std::optional<DateTime>& end, DateTime now, TimeSpan length) {
+    if (!end || *end <= now + length) return false;
+    end = now + length;
+    return true;
+}
+
 ScheduledTask::Dictionary ScheduledTask::Serialize() {
     Dictionary dictionary;
     for (const auto& [attribute, time] : StoredTimes()) {

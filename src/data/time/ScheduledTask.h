@@ -46,6 +46,9 @@ protected:
     /// The first call, if there is anything to do.
     virtual std::optional<NextCall> OnStart(DateTime time) = 0;
     void SetNextCall(Action action, DateTime time) { nextCall = {time, std::move(action)}; }
+    /// Brings a stored end that lies more than its length ahead, after the clock was set back, to one length from
+    /// now, so that no timer waits longer than it lasts. True when it moved.
+    static bool BoundToLength(std::optional<DateTime>& end, DateTime now, TimeSpan length);
 
 private:
     std::optional<NextCall> nextCall;

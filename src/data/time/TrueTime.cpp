@@ -68,8 +68,9 @@ void TrueTime::Awake() {
 
 void TrueTime::Start() {
     Clock& clock = Shared<Clock>();
-    // The device's clock already includes this step, which the first update adds.
-    clock.now = DateTimeHelper::GetTimeNow().AddSeconds(-Time().elapsed);
+    // Universal time, so that travelling or the end of summer time moves no timer. The device's clock already
+    // includes this step, which the first update adds.
+    clock.now = DateTimeHelper::GetUtcNow().AddSeconds(-Time().elapsed);
     for (const Ref<ScheduledTask>& task : std::exchange(clock.waiting, {})) {
         if (task) Schedule(*task);
     }
@@ -87,10 +88,20 @@ void TrueTime::CountPlayTime() {
     if (uncountedSeconds < 1) return;
     uncountedSeconds -= 1;
     time_get_online_reward = SaturatingAdd(time_get_online_reward, 1);
+    // Stored as it accrues: a phone ends a game in the background without a quit.
+    StorePlayTime();
+}
+
+void TrueTime::StorePlayTime() const {
+    Prefs().SetInt(kPlayTimeKey, time_get_online_reward);
+}
+
+void TrueTime::OnFocus(bool hasFocus) {
+    if (!hasFocus) StorePlayTime();
 }
 
 void TrueTime::OnQuit() {
-    Prefs().SetInt(kPlayTimeKey, time_get_online_reward);
+    StorePlayTime();
 }
 
 }  // namespace vq

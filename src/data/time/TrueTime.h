@@ -7,8 +7,8 @@ namespace vq {
 
 class ScheduledTask;
 
-/// The game's clock and the scheduler of its timed tasks. It reads the device's clock once and then counts real time,
-/// so changing that clock during a run has no effect.
+/// The game's clock and the scheduler of its timed tasks. It reads the device's clock once, in universal time, and then
+/// counts real time, so changing that clock during a run has no effect.
 class TrueTime : public SingletonMono<TrueTime> {
 public:
     /// Seconds of play toward the next online-time reward.
@@ -31,10 +31,12 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnFocus(bool hasFocus) override;
     void OnQuit() override;
 
 private:
     void CountPlayTime();
+    void StorePlayTime() const;
 
     double uncountedSeconds = 0;
 };

@@ -12,7 +12,7 @@ TimeSpan SinceFirstStep() {
     return TimeSpan::FromSeconds(Time().realNow);
 }
 
-TimeSpan ZoneOffset() {
+TimeSpan SystemZoneOffset() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -22,7 +22,11 @@ TimeSpan ZoneOffset() {
 }  // namespace
 
 DateTime Device::Now() const {
-    return simulatedStart ? UtcNow() : UtcNow() + ZoneOffset();
+    return UtcNow() + ZoneOffset();
+}
+
+TimeSpan Device::ZoneOffset() const {
+    return simulatedStart ? simulatedZone : SystemZoneOffset();
 }
 
 DateTime Device::UtcNow() const {
@@ -31,8 +35,9 @@ DateTime Device::UtcNow() const {
     return DateTime::From(1970, 1, 1) + TimeSpan{sinceEpoch.count() / 100};
 }
 
-void Device::SetClock(DateTime now) {
-    simulatedStart = now - SinceFirstStep();
+void Device::SetClock(DateTime now, TimeSpan zone) {
+    simulatedZone = zone;
+    simulatedStart = now - zone - SinceFirstStep();
 }
 
 Device& ThisDevice() {

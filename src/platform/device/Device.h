@@ -34,8 +34,13 @@ public:
     /// The local date and time.
     DateTime Now() const;
     DateTime UtcNow() const;
-    /// Sets a simulated clock, which goes on with the steps.
-    void SetClock(DateTime now);
+    /// How far local time is ahead of universal time, summer time included.
+    TimeSpan ZoneOffset() const;
+    /// Sets a simulated clock, which goes on with the steps, showing local time `now` in the given zone.
+    void SetClock(DateTime now, TimeSpan zone = {});
+    /// Moves the simulated clock to another zone, as a traveller or the end of summer time does: universal time goes
+    /// on.
+    void SetZone(TimeSpan zone) { simulatedZone = zone; }
     void UseSystemClock() { simulatedStart.reset(); }
 
     void Vibrate(Haptic strength) { onVibrate(strength); }
@@ -44,8 +49,9 @@ public:
     void Quit() { quitRequested = true; }
 
 private:
-    /// What the simulated clock read at the first step.
+    /// What the simulated clock read at the first step, in universal time.
     std::optional<DateTime> simulatedStart = DateTime::From(2027, 1, 5, 12);
+    TimeSpan simulatedZone;
 };
 
 Device& ThisDevice();

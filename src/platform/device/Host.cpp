@@ -27,7 +27,7 @@ void DescribeDevice(const HostOptions& options) {
     } else {
         device.identifier = IdentifierFromSeed(options.seed);
         device.systemLanguage = options.language;
-        device.SetClock(options.clock);
+        device.SetClock(options.clock, options.zone);
     }
 }
 

@@ -21,7 +21,8 @@ struct HostOptions {
 
     /// Uses the machine's own clock, language, identifier and sound in place of the simulated ones below.
     bool realMachine = false;
-    DateTime clock = DateTime::From(2027, 1, 5, 12);
+    DateTime clock = DateTime::From(2027, 1, 5, 12);  ///< Local time.
+    TimeSpan zone;                                    ///< How far local time is ahead of universal time.
     SystemLanguage language = SystemLanguage::English;
     Vec2 screenSize{1280, 720};
 };

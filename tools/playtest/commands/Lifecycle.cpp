@@ -87,6 +87,15 @@ PLAYTEST_COMMAND(restart, "restart [killed] [+HOURS]") {
     game.Start();
 }
 
+// Universal time goes on as it was: the local clock moves by the change of zone.
+PLAYTEST_COMMAND(zone, "zone HOURS") {
+    const TimeSpan zone = TimeSpan::FromHours(arguments.Number());
+    arguments.End();
+    game.options.clock += zone - game.options.zone;
+    game.options.zone = zone;
+    if (game.Started()) ThisDevice().SetZone(zone);
+}
+
 PLAYTEST_COMMAND(wait, "wait SECONDS") {
     game.Wait(arguments.Seconds());
 }
