@@ -50,6 +50,16 @@ const BrokenDialog kDialogs[] = {
       {"tap PopupUnlock.btnBack"}},
      DialogIndex::PopupUnlock,
      Given::HandedOut},
+    // With every hero owned the day's hero comes as its fragments, owed for the card that shows them.
+    {{"CalendarHeroToAnOwner",
+      {ScenarioPart("every-hero-owned"), "pref trove.first 1", "pref campaign.target.level 2",
+       R"(pref SAVE_GAME_DATA {"playedDay":6})", "start", "tap BootGameManager.btnPlay",
+       R"(until /dialogs == ["OnlineAndFreeDialog"])"},
+      {"wait 1.1"},
+      5,
+      false,
+      {"until /prefs/hero_13 == 40", "tap PopupShowCardHero.OnBack"}},
+     DialogIndex::PopupShowCardHero},
 };
 
 class DialogFailsAfterPaymentTest : public testing::TestWithParam<std::tuple<BrokenDialog, DialogFailure>> {};
