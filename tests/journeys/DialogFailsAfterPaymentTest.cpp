@@ -52,9 +52,7 @@ const BrokenDialog kDialogs[] = {
      Given::HandedOut},
     // With every hero owned the day's hero comes as its fragments, owed for the card that shows them.
     {{"CalendarHeroToAnOwner",
-      {ScenarioPart("every-hero-owned"), "pref trove.first 1", "pref campaign.target.level 2",
-       R"(pref SAVE_GAME_DATA {"playedDay":6})", "start", "tap BootGameManager.btnPlay",
-       R"(until /dialogs == ["OnlineAndFreeDialog"])"},
+      {ScenarioPart("calendar-hero-to-an-owner")},
       {"wait 1.1"},
       5,
       false,

@@ -181,9 +181,7 @@ const PaidAction kGifts[] = {
      true},
     // The seventh day's hero, with every hero owned: the last one drawn comes as its 40 fragments, on a card.
     {"CalendarHeroToAnOwner",
-     {ScenarioPart("every-hero-owned"), "pref trove.first 1", "pref campaign.target.level 2",
-      R"(pref SAVE_GAME_DATA {"playedDay":6})", "start", "tap BootGameManager.btnPlay",
-      R"(until /dialogs == ["OnlineAndFreeDialog"])"},
+     {ScenarioPart("calendar-hero-to-an-owner")},
      {"wait 0.95"},
      5,
      true,
