@@ -114,9 +114,15 @@ void PlayAs(int hero) {
     GameManager::I().SetCachePlayerStory(hero);
 }
 
-void HandOut(int hero) {
-    ConfigDataManager::Hero(hero).setUnlocked();
+HandedOutHero HandOut(int hero) {
+    const HeroDataRecord& record = ConfigDataManager::Hero(hero);
+    if (record.getUnlocked()) {
+        const int fragments = ConfigDataManager::HeroPrices().GetFragmentUnlock(hero).value;
+        return {hero, Reward::Fragments(hero, fragments).Owe(kCardSource)};
+    }
+    record.setUnlocked();
     GameManager::I().SetPlayer(hero);
+    return {hero, std::nullopt};
 }
 
 const CostUpgrade* NextLevelCost(int hero) {

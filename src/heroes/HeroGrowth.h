@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Enums.h"
+#include "shell/common/Owed.h"
 
 /// The rules of unlocking, levelling and ranking up a hero. A refused step spends nothing.
 namespace vq {
@@ -25,9 +26,17 @@ std::optional<Refusal> TryRankUp(int hero);
 
 /// Makes this the hero that the player fights with, in the campaign too.
 void PlayAs(int hero);
-/// A hero that a gift, a prize or an offer gives: owned from this step on, and the one played next. The celebration
-/// that may follow only shows it.
-void HandOut(int hero);
+/// What a giver has handed out as a hero.
+struct HandedOutHero {
+    int hero = 0;
+    /// Set when the player owned the hero already: its fragments, owed in the giver's step.
+    std::optional<Owed> fragments;
+};
+
+/// A hero that a gift, a prize or an offer gives, in the giver's step: owned from this step on, and the one played
+/// next. To a player who owns it already it comes as many of its fragments as its unlock takes, owed like any other
+/// goods. What follows only shows it (`ShowHandedOut`).
+HandedOutHero HandOut(int hero);
 
 /// The price of a hero's next level; null past the end of the price table.
 const CostUpgrade* NextLevelCost(int hero);

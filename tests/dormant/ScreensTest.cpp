@@ -199,6 +199,24 @@ constexpr Visit kVisits[]{
         open dialog PopupSuperSale
         tap PopupSuperOffer.OnGo
         expect /dialogs == ["PopupIAP"])"},
+    // Each sale hands out the hero that it shows; to its owner, as many of its fragments as its unlock takes.
+    {"SalesOfAHeroOwned", R"(menu
+        open dialog PopupHeroSale
+        tap PopupHeroSale.OnBuy
+        tap PopupUnlock.btnBack
+        open dialog PopupHeroSale
+        tap PopupHeroSale.OnBuy
+        until /prefs/hero_3 == 15
+        tap PopupShowCardHero.OnBack
+        open dialog PopupCardHeroSale
+        tap PopupCardHeroSale.OnBuy
+        expect /prefs/iskeldunlock == 1
+        expect /prefs/hero_1 == null
+        open dialog PopupCardHeroSale
+        tap PopupCardHeroSale.OnBuy
+        expect /prefs/hero_1 == 25
+        expect /save/totalIapPurchased == 4
+        expect /dialogs == [])"},
     {"PackDialogs", R"(pref SAVE_GAME_DATA {"starterPackTime":"2027-01-04T13:00:00"}
         menu
         open dialog BuyStarterPackDialog

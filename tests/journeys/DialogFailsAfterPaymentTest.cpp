@@ -50,6 +50,14 @@ const BrokenDialog kDialogs[] = {
       {"tap PopupUnlock.btnBack"}},
      DialogIndex::PopupUnlock,
      Given::HandedOut},
+    // With every hero owned the day's hero comes as its fragments, owed for the card that shows them.
+    {{"CalendarHeroToAnOwner",
+      {ScenarioPart("calendar-hero-to-an-owner")},
+      {"wait 1.1"},
+      5,
+      false,
+      {"until /prefs/hero_13 == 40", "tap PopupShowCardHero.OnBack"}},
+     DialogIndex::PopupShowCardHero},
 };
 
 class DialogFailsAfterPaymentTest : public testing::TestWithParam<std::tuple<BrokenDialog, DialogFailure>> {};

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "data/GameConfig.h"
 #include "data/player/DataManager.h"
 #include "data/time/CurrentUser.h"
 #include "platform/core/Build.h"
@@ -33,11 +34,14 @@ std::vector<std::string> Actions() {
 struct Holdings {
     static Holdings Now() {
         const DataManager& data = DataManager::I();
+        // The owed fragments may be any hero's, as a chest deals them, so they are counted against every hero's.
+        int fragments = data.OwingOf(CurrencyType::FRAGMENT);
+        for (int hero = 0; hero < kHeroCount; ++hero) fragments += data.GetFragment(hero);
         return {data.zeni() + data.OwingOf(CurrencyType::ZENIE), data.diamond() + data.OwingOf(CurrencyType::GEM),
-                data.GetFragment(0) + data.OwingOf(CurrencyType::FRAGMENT)};
+                fragments};
     }
 
-    int coins, gems, fragments;
+    int coins, gems, fragments;  ///< The fragments of all heroes together.
 
     bool operator==(const Holdings&) const = default;
 };

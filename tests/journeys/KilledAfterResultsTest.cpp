@@ -211,6 +211,13 @@ const PaidAction kGifts[] = {
      {"wait 0.95"},
      5,
      true},
+    // The seventh day's hero, with every hero owned: the last one drawn comes as its 40 fragments, on a card.
+    {"CalendarHeroToAnOwner",
+     {ScenarioPart("calendar-hero-to-an-owner")},
+     {"wait 0.95"},
+     5,
+     true,
+     {"until /prefs/hero_13 == 40", "tap PopupShowCardHero.OnBack"}},
     {"CoinsForAVideoGift", VideoGifts(), {"tap AchievementDialog.freeGifts[0]"}, 8},
     {"GemsForAVideoGift", VideoGifts(), {"tap AchievementDialog.freeGifts[1]"}, 8},
     {"StonesForFiveVideos", VideoGifts(), {"tap AchievementDialog.freeGifts[2]"}, 8},

@@ -82,6 +82,15 @@ PaidAction Combo(int pack, int heroes) {
     return row;
 }
 
+/// Pack 6 with its second hero, Imarai, owned already: that hero comes as its 25 fragments, on a card.
+PaidAction ComboWithAnOwnedHero() {
+    PaidAction row = Combo(6, 1);
+    row.name = "ComboPack6WithAnOwnedHero";
+    row.setUp.insert(row.setUp.begin(), "pref imaraiunlock 1");
+    row.finish.insert(row.finish.begin() + 1, {"until /prefs/hero_10 == 25", "tap PopupShowCardHero.OnBack"});
+    return row;
+}
+
 const PaidAction kOffers[] = {
     {"RemoveAdsOffer",
      GreetedBySale({ScenarioPart("all-combos-taken"), "pref OnBuyPackGem 4"}, "PopupRemoveAds"),
@@ -103,6 +112,7 @@ const PaidAction kOffers[] = {
     Combo(8, 0),
     Combo(9, 0),
     Combo(10, 0),
+    ComboWithAnOwnedHero(),
 };
 
 INSTANTIATE_TEST_SUITE_P(Offers, KilledAfterTapTest, testing::ValuesIn(kOffers), NameOfAction());

@@ -155,7 +155,7 @@ bool PopupConvert::HasFragments() const {
 void PopupConvert::OnConvertGold() {
     PlayClick();
     // This is the guide's last step. It ends even on a refusal, since the back key may have skipped a slot.
-    const bool isFree = tutorialView->Advance();
+    const bool isFree = tutorialView->TakeOffer();
     if (!AreSlotsFilled() || !(isFree || HasCoins()) || !HasFragments()) return;
     if (!isFree) DataManager::I().SpendZeni(coinConvert(), kSource);
     OnConvertSuccess();

@@ -4,7 +4,9 @@
 #include "data/stats/CharacterInfo.h"
 #include "data/tables/ConfigDataManager.h"
 #include "heroes/HeroDisplay.h"
+#include "heroes/HeroGrowth.h"
 #include "heroes/HeroStage.h"
+#include "heroes/cards/PopupShowCardHeroParams.h"
 #include "heroes/ranks/RankParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Localization.h"
@@ -23,6 +25,14 @@ namespace {
 constexpr Color kGradeColor = Color::Hex(0x75fa59);
 
 }  // namespace
+
+BaseDialog* ShowHandedOut(const HandedOutHero& given) {
+    if (given.fragments) {
+        return DialogManager::Show(DialogIndex::PopupShowCardHero,
+                                   std::make_shared<PopupShowCardHeroParams>(*given.fragments));
+    }
+    return DialogManager::Show(DialogIndex::PopupUnlock, std::make_shared<PopupUnlockParams>(given.hero));
+}
 
 VQ_COMPONENT(PopupUnlock);
 

@@ -4,10 +4,15 @@
 
 namespace vq {
 
+struct HandedOutHero;
 class Button;
 class HeroDataRecord;
 class HeroStage;
 class Image;
+
+/// Shows a hero that its giver has handed out: a new one with its celebration, one that the player owned already as
+/// the card of the fragments that it became. Answers the dialog that shows it, or null.
+BaseDialog* ShowHandedOut(const HandedOutHero& given);
 
 /// Celebrates a rank-up or a new hero, and cannot be closed until it has. It only shows: whoever gives a hero has
 /// handed it out (`HandOut`) in the step of the gift, before this opens.

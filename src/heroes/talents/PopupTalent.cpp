@@ -93,7 +93,7 @@ void PopupTalent::LoadUpgrade() {
 
 void PopupTalent::OnUpgrade() {
     if (isSpin) return;
-    if (tutorial->Advance()) return OnRandomTalent();
+    if (tutorial->TakeOffer()) return OnRandomTalent();
     DataManager& player = DataManager::I();
     if (!player.CanUpgradeTalent()) return ExplainNoSlot();
     const int price = Price();

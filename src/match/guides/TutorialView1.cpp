@@ -29,7 +29,8 @@ VQ_COMPONENT(TutorialView1);
 
 void TutorialView1::describe(Schema<TutorialView1>& schema) {
     schema.Base<Guide>();
-    VQ_FIELDS(viewname, tfShowTuts, messages, timeDelay, bubbleSide, layouts, tfParent, imgRoot, blocker, pointer);
+    VQ_FIELDS(viewname, tfShowTuts, messages, timeDelay, bubbleSide, hasFreeOffer, layouts, tfParent, imgRoot, blocker,
+              pointer);
     VQ_HANDLERS(OnShow, OnTutorialComplete);
 }
 
@@ -58,6 +59,12 @@ bool TutorialView1::Advance() {
     return true;
 }
 
+bool TutorialView1::TakeOffer() {
+    if (!Advance()) return false;
+    Prefs().SetInt(viewname, kDone);
+    return true;
+}
+
 void TutorialView1::HideCurrent() {
     pendingStep.Stop();
     PutBack();
@@ -82,6 +89,10 @@ void TutorialView1::OnDisable() {
     object().SetActive(false);
 }
 
+void TutorialView1::OnQuit() {
+    isQuitting = true;
+}
+
 void TutorialView1::LateUpdate() {
     if (lifted.parent) Mirror(*tfParent, *lifted.parent);
 }
@@ -101,7 +112,7 @@ Sequence TutorialView1::ShowStep(int step) {
         OnTutorialComplete();
         co_return;
     }
-    Prefs().SetInt(viewname, kDone);
+    if (!hasFreeOffer) Prefs().SetInt(viewname, kDone);
     imgRoot->SetActive(true);
     Lift(*control);
     pointer->Show(*control, InRange(step, messages) ? messages[step] : "", bubbleSide);
@@ -130,7 +141,8 @@ void TutorialView1::PutBack() {
 
 void TutorialView1::Finish() {
     if (!std::exchange(isTutorialRunning, false)) return;
-    Prefs().SetInt(viewname, kDone);
+    // A quit is no choice of the player's: the offer waits for the next start.
+    if (!hasFreeOffer || !isQuitting) Prefs().SetInt(viewname, kDone);
     HideCurrent();
     for (const Ref<Layout>& layout : layouts) {
         if (layout) layout->SetEnabled(true);

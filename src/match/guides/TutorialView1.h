@@ -30,18 +30,25 @@ public:
     void SetTutorialId(int id) { idTutorial = id; }
     /// Goes on to the next control, and answers whether the guide was running. Otherwise it does nothing.
     bool Advance();
+    /// As `Advance`, for the press that takes the guide's free offer (or refuses it): the guide is done from this
+    /// very step, so that a kill just after cannot give the offer twice.
+    bool TakeOffer();
     /// Steps aside until the next `OnNextTutorial`.
     void HideCurrent();
     void OnTutorialComplete();
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnQuit() override;
     void LateUpdate() override;
 
     std::string viewname;     ///< The preference key.
     Refs<Object> tfShowTuts;  ///< The controls, in the order of the steps.
     int idTutorial = 0;       ///< The next step.
     GuidePointer::Side bubbleSide = GuidePointer::Side::Auto;
+    /// Its last control takes something for free. Such a guide stays armed until `TakeOffer`, or until the player
+    /// leaves it, so that a kill or a quit in the middle brings it back with its offer.
+    bool hasFreeOffer = false;
 
 private:
     /// A control that is out of its place.
@@ -67,6 +74,7 @@ private:
     Ref<GuidePointer> pointer;
     Lifted lifted;
     TimerHandle pendingStep;
+    bool isQuitting = false;
 };
 
 }  // namespace vq

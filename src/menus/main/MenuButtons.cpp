@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kFirstLevelGuide = "SelectMapView1";
 constexpr std::string_view kSecondLevelGuide = "SelectMapView2";
 constexpr std::string_view kBoosterGuide = "BoosterDialog";
-constexpr std::string_view kCommonChestGuide = "TabChestCommon";
 
 constexpr int kNoelPack = 6;
 

@@ -17,6 +17,7 @@
 #include "platform/render/Pictures.h"
 #include "platform/resources/Content.h"
 #include "platform/scene/Schema.h"
+#include "platform/storage/Preferences.h"
 #include "platform/text/Format.h"
 #include "platform/text/Text.h"
 #include "platform/ui/ClipPlayer.h"
@@ -142,6 +143,8 @@ void MenuView::ShowGuidesAndLoginGift() {
     if (!tutorialView->isTutorialRunning && !data.isCollectDailyGift()) {
         DialogManager::Show(DialogIndex::OnlineAndFreeDialog, std::make_shared<OnlineParams>(OnlineTab::DAILY));
     }
+    // The chest tab's guide still waits for its free opening: a kill or a quit came first, so lead there again.
+    if (Prefs().GetInt(kCommonChestGuide) == TutorialView1::kArmed) TutorialView1::Arm(tutorialChest->viewname);
     tutorialChest->OnShow();
     tutorialTalent->OnShow();
     if (data.CanUpgradeTalent() && data.GetTalentUpgradeCount() <= 0) TutorialView1::Arm(kTalentDialogGuide);

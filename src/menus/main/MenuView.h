@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/views/View.h"
 
@@ -54,6 +55,9 @@ public:
     void CheckBattlePass();
 
 private:
+    /// The key of the chest tab's guide, to which the menu's own chest guide leads.
+    static constexpr std::string_view kCommonChestGuide = "TabChestCommon";
+
     void SetUpMissions();
     void ShowGuidesAndLoginGift();
     void GuideToCampaign();

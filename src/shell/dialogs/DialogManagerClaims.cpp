@@ -47,8 +47,8 @@ void DialogManager::Fly(const Owed& goods, Vec2 from, Action oneDone, Action all
     std::erase_if(inAir, [](const std::weak_ptr<Claim>& earlier) { return earlier.expired(); });
     inAir.push_back(claim);
     for (int i = 0; i < pieces; ++i) {
-        const Vec2 offset{static_cast<float>(Random().Range(-kScatter, kScatter)),
-                          static_cast<float>(Random().Range(-kScatter, kScatter))};
+        const Vec2 offset{static_cast<float>(VisualRandom().Range(-kScatter, kScatter)),
+                          static_cast<float>(VisualRandom().Range(-kScatter, kScatter))};
         const float delay = static_cast<float>(i) * kSecondsBetweenPieces;
         Instantiate(this->*flight->effect, &object())
             .Get<Fx_ClampItem>()

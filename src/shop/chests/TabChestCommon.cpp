@@ -25,7 +25,7 @@ void TabChestCommon::OnEnable() {
 }
 
 void TabChestCommon::OnOpenFree() {
-    if (tutorialChestCommon->Advance()) {
+    if (tutorialChestCommon->TakeOffer()) {
         TutorialView1::Arm("MenuStart");
         return OpenFree();
     }

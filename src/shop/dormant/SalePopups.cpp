@@ -4,13 +4,12 @@
 #include "data/tables/ConfigDataManager.h"
 #include "data/time/CurrentUser.h"
 #include "heroes/HeroGrowth.h"
-#include "heroes/ranks/RankParams.h"
+#include "heroes/ranks/PopupUnlock.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "shell/common/CountdownLabel.h"
 #include "shell/common/Navigation.h"
-#include "shell/dialogs/DialogManager.h"
 #include "shop/store/Purchases.h"
 
 namespace vq {
@@ -63,8 +62,7 @@ void PopupHeroSale::OnBuy() {
     CountOffer();
     Accept();
     HeroSaleBudget().Set(0);
-    HandOut(kHeroOnSale);
-    DialogManager::Show(DialogIndex::PopupUnlock, std::make_shared<PopupUnlockParams>(kHeroOnSale));
+    ShowHandedOut(HandOut(kHeroOnSale));
 }
 
 void PopupCardHeroSale::describe(Schema<PopupCardHeroSale>& schema) {
@@ -75,6 +73,7 @@ void PopupCardHeroSale::describe(Schema<PopupCardHeroSale>& schema) {
 
 void PopupCardHeroSale::Setup(std::shared_ptr<DialogParams> params) {
     if (const auto card = ParamsAs<PopupCardHeroSaleParams>(params)) {
+        id = card->ID;
         const HeroDataRecord& hero = ConfigDataManager::Hero(card->ID);
         imgHero->sprite = spritesHero.at(card->ID);
         imgIcon->sprite = hero.getSprite2(true);
@@ -86,6 +85,10 @@ void PopupCardHeroSale::Setup(std::shared_ptr<DialogParams> params) {
 void PopupCardHeroSale::OnBuy() {
     CountOffer();
     Accept();
+    // The card was all that this page shows of the hero, so nothing more follows it: a hero owned already becomes
+    // its fragments at once.
+    const HandedOutHero given = HandOut(id);
+    if (given.fragments) given.fragments->PayOff();
 }
 
 }  // namespace vq

@@ -38,7 +38,7 @@ struct PopupCardHeroSaleParams : DialogParams {
     int ID;
 };
 
-/// A hero's card. Taking it counts as an offer, and credits nothing.
+/// A hero's card. Taking it counts as an offer, and hands out the hero that it shows.
 class PopupCardHeroSale : public OfferPopup {
 public:
     static void describe(Schema<PopupCardHeroSale>& schema);
@@ -50,6 +50,7 @@ private:
     std::vector<Sprite> spritesHero;
     Ref<Image> imgHero;
     Ref<Image> imgIcon;
+    int id = 0;  ///< The hero on the card.
 };
 
 }  // namespace vq

@@ -1,15 +1,16 @@
 #include "shop/gifts/PopupDailyGift.h"
 
+#include <functional>
+
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
 #include "data/time/CurrentUser.h"
 #include "heroes/HeroGrowth.h"
-#include "heroes/ranks/RankParams.h"
+#include "heroes/ranks/PopupUnlock.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Localization.h"
 #include "shell/common/Navigation.h"
-#include "shell/dialogs/DialogManager.h"
 #include "shop/gifts/DailyItemUI.h"
 #include "shop/offers/RandomSale.h"
 #include "shop/rewards/RewardDialogParams.h"
@@ -19,21 +20,19 @@ namespace {
 
 using Type = PopupDailyGift::TypeItem;
 
+constexpr const char* kSource = "PopupDailyGift";
 constexpr const char* kSeenKey = "first.hero3";
 constexpr float kClaimDelay = 1;
 constexpr int kFirstHeroFragments = 2;
 constexpr int kLevelOfSales = 3;
 constexpr Color kCountdownColor = Color::Hex(0xffd23a);
 
-/// In the step that marks the day collected: the goods are owed, or the hero handed out, before anything shows them.
-void Give(const PopupDailyGift::DailyItem& item) {
+/// Owes the day's goods, or hands out its hero, and answers what then shows them.
+std::function<void()> Give(const PopupDailyGift::DailyItem& item) {
     if (item.typeItem == Type::RANDOM_HERO) {
-        const int hero = GameManager::I().RandomHeroUnlock();
-        HandOut(hero);
-        DialogManager::Show(DialogIndex::PopupUnlock, std::make_shared<PopupUnlockParams>(hero));
-    } else {
-        ShowReward(item.AsReward(), "PopupDailyGift", true);
+        return [given = HandOut(GameManager::I().RandomHeroUnlock())] { ShowHandedOut(given); };
     }
+    return [goods = item.AsReward().Owe(kSource)] { ShowReward(goods, true); };
 }
 
 }  // namespace
@@ -88,10 +87,13 @@ void PopupDailyGift::Show() {
 
 void PopupDailyGift::OnClaim() {
     if (DataManager::I().isCollectDailyGift()) return;
+    // Owed and marked collected in this one step, before anything shows the day: a tile or a dialog that fails then
+    // loses nothing.
+    const std::function<void()> show = Give(dailyItems[_giftId]);
     DataManager::I().SetIsCollectDailyGift(true);
-    dailyItemUIs.at(_giftId)->Claimed();
-    Give(dailyItems[_giftId]);
     isCollected = true;
+    dailyItemUIs.at(_giftId)->Claimed();
+    show();
 }
 
 void PopupDailyGift::Back() {

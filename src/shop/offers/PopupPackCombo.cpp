@@ -3,7 +3,7 @@
 #include "data/match/GameManager.h"
 #include "data/tables/ConfigDataManager.h"
 #include "heroes/HeroGrowth.h"
-#include "heroes/ranks/RankParams.h"
+#include "heroes/ranks/PopupUnlock.h"
 #include "menus/widgets/HeroUIManager.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
@@ -61,18 +61,23 @@ void PopupPackCombo::OnBuy() {
         ShowPack(std::move(goods));
         return;
     }
-    // As the celebrations would, one after another: the last hero is the one that the player then plays.
-    for (const int hero : idItem) HandOut(hero);
-    heroesToShow = idItem;
+    // As the celebrations would, one after another: the last new hero is the one that the player then plays.
+    heroesToShow.clear();
+    for (const int hero : idItem) {
+        heroesToShow.push_back(HandOut(hero));
+        if (heroesToShow.back().fragments) goodsToShow.Hold(*heroesToShow.back().fragments);
+    }
     goodsToShow.Hold(goods);
     ShowNext();
 }
 
 void PopupPackCombo::ShowNext() {
     if (!heroesToShow.empty()) {
-        const auto celebration = std::make_shared<PopupUnlockParams>(heroesToShow.front());
+        HandedOutHero next = heroesToShow.front();
         heroesToShow.erase(heroesToShow.begin());
-        ContinueAfter(DialogManager::Show(DialogIndex::PopupUnlock, celebration));
+        // An owned hero's fragments are the oldest that the pack still holds: they go to their card.
+        if (next.fragments) next.fragments = goodsToShow.TakeFirst();
+        ContinueAfter(ShowHandedOut(next));
     } else if (!goodsToShow.IsEmpty()) {
         ContinueAfter(ShowPack(goodsToShow.TakeAll()));
     } else {

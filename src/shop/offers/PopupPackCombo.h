@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/HeroGrowth.h"
 #include "platform/scene/Component.h"
 #include "shop/rewards/BuyPackDialogParams.h"
 
@@ -48,8 +49,10 @@ private:
     Refs<HeroUIManager> figures;  ///< One for each hero, as are the names.
     Refs<Text> txtNames;
 
-    std::vector<int> heroesToShow;
-    OwedHold goodsToShow;  ///< Owed at the purchase; the pack dialog shows them after the celebrations.
+    std::vector<HandedOutHero> heroesToShow;
+    /// Owed at the purchase: the fragments of owned heroes, which their cards show, and then what the pack dialog
+    /// shows after them.
+    OwedHold goodsToShow;
 };
 
 }  // namespace vq
