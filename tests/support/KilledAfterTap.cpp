@@ -24,6 +24,9 @@ const std::set<std::string, std::less<>> kPassing{
     "owed.rewards", "first_session", "currentUser", "currentUser@", "online.time", "lastLogin",
 };
 
+/// A clean quit also stores the time played, which differs with the moment of the quit.
+constexpr const char* kPlayTimeKey = "time_get_online_reward";
+
 /// What a game keeps of the player, with the save record read as the JSON it is.
 Json Stored(Playtest& game) {
     Json kept = Json::object();
@@ -66,6 +69,13 @@ Json Killed(const PaidAction& action, std::optional<float> after, bool isOver = 
         for (const std::string& line : action.finish) game.Run(line);
     }
     return Restarted(game, killed);
+}
+
+/// What a game stopped at that moment keeps of the action, whatever the time played.
+Json Stopped(const PaidAction& action, std::optional<float> after, bool isOver = false) {
+    Json kept = Killed(action, after, isOver, !action.isQuit);
+    if (action.isQuit) kept.erase(kPlayTimeKey);
+    return kept;
 }
 
 /// The keys at which two states differ, for a failure to name.
@@ -142,8 +152,8 @@ std::string ScenarioPart(std::string_view name) {
 }
 
 void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
-    const Json before = Killed(action, std::nullopt);
-    const Json after = Killed(action, action.seconds + 1, true);
+    const Json before = Stopped(action, std::nullopt);
+    const Json after = Stopped(action, action.seconds + 1, true);
     if (action.isRedoneByStart) {
         ASSERT_EQ(before, after) << action.name << " is not done again by a start";
     } else {
@@ -151,11 +161,13 @@ void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
     }
     for (const float moment : kMoments) {
         if (moment > action.seconds) break;
-        SCOPED_TRACE(fmt::format("{} killed {} s after its last line", action.name, moment));
-        const Json killed = Killed(action, moment);
-        if (killed == before || killed == after) continue;
-        ADD_FAILURE() << "neither none nor all of it; it differs from none at" << Differences(killed, before)
-                      << "\nand from all at" << Differences(killed, after);
+        SCOPED_TRACE(
+            fmt::format("{} {} {} s after its last line", action.name, action.isQuit ? "quit" : "killed", moment));
+        const Json stopped = Stopped(action, moment);
+        if (stopped == after || (stopped == before && !action.isWhole)) continue;
+        ADD_FAILURE() << (action.isWhole ? "not all of it" : "neither none nor all of it")
+                      << "; it differs from none at" << Differences(stopped, before) << "\nand from all at"
+                      << Differences(stopped, after);
     }
 }
 

@@ -23,14 +23,19 @@ struct PaidAction {
     /// What the player does to see the rest of it, where that waits for taps (a celebration to close): the state
     /// that a kill must match, once the action is over, is the one after these lines.
     std::vector<std::string> finish = {};
+    /// The game is quit cleanly at each moment, instead of being killed.
+    bool isQuit = false;
+    /// All of it is stored in the very step of the last line (a fight's deciding blow): from then on a stop must
+    /// leave all of it, never none.
+    bool isWhole = false;
 
     friend void PrintTo(const PaidAction& action, std::ostream* out) { *out << action.name; }
 };
 
-/// Plays the action on fresh folders with the same seed and kills the game at moments from the very step of its last
-/// line to the end of what it shows. After each restart what is stored must be either all of the action or none of
-/// it: the state of a game killed just before it, or of one killed once it was over. It must also have been paid
-/// in full by then: nothing may still be owed.
+/// Plays the action on fresh folders with the same seed and kills the game (or quits it) at moments from the very
+/// step of its last line to the end of what it shows. After each restart what is stored must be either all of the
+/// action or none of it: the state of a game killed just before it, or of one killed once it was over. It must also
+/// have been paid in full by then: nothing may still be owed.
 void ExpectAllOrNothingWhenKilled(const PaidAction& action);
 
 /// How the dialog that shows what an action gives can fail: its template is missing, or its set-up faults.
