@@ -114,7 +114,7 @@ void Break(DialogIndex dialog, DialogFailure failure) {
         return;
     }
     pool.Despawn(*pool.Spawn(name));
-    for (Object* part : std::vector(entry->tfSpawned->Children())) part->DestroyNow();
+    StripParts(*entry->tfSpawned);
 }
 
 /// Steps on for so long, through the faults of a broken dialog.
@@ -130,13 +130,22 @@ void WaitThroughFaults(Playtest& game, float seconds) {
 
 }  // namespace
 
+void StripParts(Object& object) {
+    for (Object* part : std::vector(object.Children())) part->DestroyNow();
+}
+
 void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure, Given given) {
+    ExpectAllWhenWhatShowsItFails(
+        action, [&] { Break(dialog, failure); }, given);
+}
+
+void ExpectAllWhenWhatShowsItFails(const PaidAction& action, const std::function<void()>& breakIt, Given given) {
     for (const bool killed : {true, false}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
         const Json all = Killed(action, action.seconds + 1, true, killed);
         Playtest game;
         for (const std::string& line : action.setUp) game.Run(line);
-        Break(dialog, failure);
+        breakIt();
         for (const std::string& line : action.action) game.Answer(line);
         WaitThroughFaults(game, action.seconds + 1);
         if (given == Given::Owed) {

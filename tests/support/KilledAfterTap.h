@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "shell/dialogs/DialogIndex.h"
 
 namespace vq {
+
+class Object;
 
 /// One thing a player can do that pays or earns: the playtest lines that lead up to it, and the lines that do it.
 struct PaidAction {
@@ -49,6 +52,14 @@ enum class Given { Owed, HandedOut };
 /// clean quit, to have all of it: the price stays paid, and the goods stay owed until the start or the quit pays them.
 void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure,
                                  Given given = Given::Owed);
+
+/// The same, with whatever shows the goods broken by `breakIt`, which runs once the set-up is done: a result popup
+/// of the battle scene, or a panel of a screen.
+void ExpectAllWhenWhatShowsItFails(const PaidAction& action, const std::function<void()>& breakIt,
+                                   Given given = Given::Owed);
+
+/// Leaves an object without its parts, as a template that lost them would make it.
+void StripParts(Object& object);
 
 /// The line that plays one of the shared scenario parts, `tests/scenarios/parts/NAME.play`.
 std::string ScenarioPart(std::string_view name);
