@@ -9,12 +9,6 @@
 
 namespace vq {
 
-namespace {
-
-constexpr const char* kKey = "fight.pending";
-
-}  // namespace
-
 PendingResult PendingResult::Of(PendingOutcome outcome, GameMode mode, int dif) {
     PendingResult pending{outcome, mode, dif};
     if (outcome == PendingOutcome::None || mode != GameMode::TOURNAMENT) return pending;
@@ -32,12 +26,12 @@ bool PendingResult::IsSound() const {
 
 void StorePendingResult(const PendingResult& pending) {
     // Most fights never leave one, and a start then finds nothing, not even an empty record.
-    if (pending.outcome == PendingOutcome::None) return Prefs().DeleteKey(kKey);
-    WriteRecord(kKey, pending);
+    if (pending.outcome == PendingOutcome::None) return Prefs().DeleteKey(kPendingResultKey);
+    WriteRecord(kPendingResultKey, pending);
 }
 
 PendingResult StoredPendingResult() {
-    return ReadRecord<PendingResult>(kKey).value_or(PendingResult{});
+    return ReadRecord<PendingResult>(kPendingResultKey).value_or(PendingResult{});
 }
 
 void CountFightForMissions(GameMode mode, int dif) {

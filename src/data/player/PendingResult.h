@@ -7,6 +7,8 @@
 
 namespace vq {
 
+inline constexpr const char* kPendingResultKey = "fight.pending";
+
 /// The campaign and 3v3 losses since the lose popup last offered a sale.
 inline constexpr const char* kLossesSinceOfferKey = "popuplose.counter";
 
