@@ -47,7 +47,8 @@ void SettleLostFight(const PendingResult& loss) {
     if (loss.outcome == PendingOutcome::Loss) {
         CountFightForMissions(loss.mode, loss.dif);
         const int losses = Prefs().GetInt(kLossesSinceOfferKey);
-        if (loss.mode != GameMode::TOURNAMENT) Prefs().SetInt(kLossesSinceOfferKey, SaturatingAdd(losses, 1));
+        const bool showsLosePopup = loss.mode == GameMode::VERSUS || loss.mode == GameMode::MODE_3VS3;
+        if (showsLosePopup) Prefs().SetInt(kLossesSinceOfferKey, SaturatingAdd(losses, 1));
     }
     if (loss.outcome != PendingOutcome::None && loss.mode == GameMode::TOURNAMENT) {
         if (loss.lostBracket.empty()) {
