@@ -113,6 +113,15 @@ PaidAction LossRefused(std::string name, std::vector<std::string> fight) {
             .finish = {"wait 4"}};
 }
 
+/// Revived once already, the next fall is the last blow: no offer comes.
+PaidAction LostAfterRevive(std::string name, std::vector<std::string> fight) {
+    fight.insert(fight.begin(), R"(pref SAVE_GAME_DATA {"freeRevival":1})");
+    return Decided(std::move(name),
+                   Then(OfferingRevival(std::move(fight)), "tap PopupRevive.OnFreeRevival",
+                        "until /fight/running == true", "wait 1"),
+                   "debug LoseGame", 9);
+}
+
 // From the last blow, or from the fall whose revive offer is open, to the result popup and past it: whatever the
 // moment, the result is stored whole.
 const std::vector<PaidAction> kFightEnds = KilledOrQuit({
@@ -125,6 +134,8 @@ const std::vector<PaidAction> kFightEnds = KilledOrQuit({
     LossRefused("CampaignLostRefused", CampaignFight()),
     LostAtOffer("TournamentLostAtOffer", TournamentFight()),
     LossRefused("TournamentLostRefused", TournamentFight()),
+    LostAfterRevive("CampaignLostAfterRevive", CampaignFight()),
+    LostAfterRevive("TournamentLostAfterRevive", TournamentFight()),
     LostAtOffer("SquadLostAtOffer", SquadFight()),
     LossRefused("SquadLostRefused", SquadFight()),
 });
