@@ -4,6 +4,7 @@
 #include "data/match/HumanFighter.h"
 #include "data/match/LessonFlags.h"
 #include "data/player/DataManager.h"
+#include "data/player/PendingResult.h"
 #include "data/tables/ConfigDataManager.h"
 #include "fighters/player/PlayerSkillState.h"
 #include "fighters/player/PlayerStates.h"
@@ -117,6 +118,9 @@ void PlayerControl::Fall() {
     const bool hasRevive = battle.RebornCounter < InGameManager::sMaxReborn && !GameManager::I().IsHardLevel();
     if (battle.isEndBattle || !hasRevive) return Concede();
     ++battle.RebornCounter;
+    // Until the offer is answered, a stop of the game counts as its refusal.
+    const GameManager& game = GameManager::I();
+    StorePendingResult(PendingResult::Of(PendingOutcome::Loss, game.gameMode, game.dif()));
     ViewManager::I().ShowRevive();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/match/GameManager.h"
 #include "data/player/DataManager.h"
+#include "data/player/PendingResult.h"
 #include "data/tables/ConfigDataManager.h"
 #include "data/time/CurrentUser.h"
 #include "platform/core/Build.h"
@@ -112,8 +113,9 @@ void BootGameManager::OnGameDataDone() {
 
 Sequence BootGameManager::StartServices() {
     co_await FirebaseAnalyticsManager::I().OnStartFB();
-    // What a stopped game still owed is paid once its reports can be sent.
+    // What a stopped game still owed is paid once its reports can be sent, and the fight that it cut short counts.
     DataManager::I().PayAllOwed();
+    SettlePendingResult();
 }
 
 Sequence BootGameManager::IEShowTxtLoading() {

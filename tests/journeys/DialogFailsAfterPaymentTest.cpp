@@ -3,6 +3,16 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "match/hud/InGameGUI.h"
+#include "match/results/PopupWin.h"
+#include "match/results/PopupWin3vs3.h"
+#include "menus/arena/TounamentView.h"
+#include "platform/core/Build.h"
+#include "platform/resources/Content.h"
+#include "shell/common/RewardCard.h"
 #include "tests/support/KilledAfterTap.h"
 
 namespace vq {
@@ -77,6 +87,72 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFailsAfterPaymentTest,
                          testing::Combine(testing::ValuesIn(kDialogs),
                                           testing::Values(DialogFailure::NoTemplate, DialogFailure::FaultInSetUp)),
                          NameOfCase);
+
+/// A result popup of the battle, beside its display, left without its parts.
+template <class Popup>
+void BreakBattlePopup() {
+    StripParts(FindActive<InGameGUI>()->object().Parent()->FindInChildren<Popup>()->object());
+}
+
+/// The tournament's result popup is made when it first shows: from a template that has lost its parts.
+void BreakTournamentPopup() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("velquor-broken-{}", getpid());
+    std::filesystem::create_directories(folder / "ui/Popup");
+    std::ofstream(folder / "ui/Popup/PopupWinTournament.xml")
+        << R"(<Object name="PopupWinTournament"><PopupWinTournament/></Object>)";
+    Shared<Content>().Mount(folder);
+}
+
+/// The champion's panel, with its prize cards left without their parts.
+void BreakChampionPanel() {
+    for (RewardCard* card : FindActive<TounamentView>()->object().FindAllInChildren<RewardCard>()) {
+        StripParts(card->object());
+    }
+}
+
+struct BrokenResult {
+    PaidAction action;
+    void (*breakIt)();
+
+    friend void PrintTo(const BrokenResult& row, std::ostream* out) { *out << row.action.name; }
+};
+
+/// Level 1-4 won before with all its stars, so that winning it again moves nothing on the star bar.
+std::vector<std::string> CampaignReplay() {
+    return {"pref campaign.complete.level.3.dif.0.map0 1",
+            "pref campaign.star.level.3.dif.0.map0.st0 1",
+            "pref campaign.star.level.3.dif.0.map0.st1 1",
+            "pref campaign.star.level.3.dif.0.map0.st2 1",
+            "pref campaign.starreward 5",
+            ScenarioPart("quiet-menu"),
+            "battle 1 4",
+            "until /fight/running == true"};
+}
+
+const BrokenResult kResults[] = {
+    {{"CampaignWin", CampaignReplay(), {"debug WinGame"}, 8}, BreakBattlePopup<PopupWin>},
+    {{"SquadWin", {ScenarioPart("quiet-menu"), "battle 3v3 1", "until /fight/running == true"}, {"debug WinGame"}, 8},
+     BreakBattlePopup<PopupWin3vs3>},
+    {{"TournamentRound",
+      {"pref firt.tournament 1", ScenarioPart("quiet-menu"), "battle tournament", "until /fight/running == true"},
+      {"debug WinGame"},
+      8},
+     BreakTournamentPopup},
+    {{"Champion",
+      {ScenarioPart("champion"), "until /buttons mentions \"TounamentView.OnNoThank\""},
+      {"tap TounamentView.OnNoThank"},
+      4},
+     BreakChampionPanel},
+};
+
+class ResultFailsAfterPaymentTest : public testing::TestWithParam<BrokenResult> {};
+
+TEST_P(ResultFailsAfterPaymentTest, KeepsAllOfIt) {
+    ExpectAllWhenWhatShowsItFails(GetParam().action, GetParam().breakIt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultFailsAfterPaymentTest, testing::ValuesIn(kResults),
+                         [](const auto& info) { return info.param.action.name; });
 
 }  // namespace
 }  // namespace vq

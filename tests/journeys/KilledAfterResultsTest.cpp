@@ -96,6 +96,84 @@ const LeftEarly kLeftEarly[] = {
 
 INSTANTIATE_TEST_SUITE_P(Results, LeftEarlyTest, testing::ValuesIn(kLeftEarly), NameOfAction());
 
+/// The fight under way, past the first revive offer ever, which is free.
+std::vector<std::string> Losing(std::vector<std::string> fight) {
+    fight.insert(fight.begin(), "pref revive.tut 1");
+    return Then(std::move(fight), "wait 1");
+}
+
+std::vector<std::string> OfferingRevival(std::vector<std::string> fight) {
+    return Then(Losing(std::move(fight)), "debug LoseGame", "until /active has \"PopupRevive\"");
+}
+
+/// Each row as it is, and again with a clean quit in place of each kill.
+std::vector<PaidAction> KilledOrQuit(std::initializer_list<PaidAction> rows) {
+    std::vector<PaidAction> both;
+    for (const PaidAction& row : rows) {
+        both.push_back(row);
+        both.push_back(row);
+        both.back().name += "Quit";
+        both.back().isQuit = true;
+    }
+    return both;
+}
+
+/// Stored whole in the step of the fight's last line, whatever comes after it.
+PaidAction Decided(std::string name, std::vector<std::string> setUp, std::string last, float seconds = 9,
+                   std::vector<std::string> finish = {}) {
+    return {.name = std::move(name),
+            .setUp = std::move(setUp),
+            .action = {std::move(last)},
+            .seconds = seconds,
+            .finish = std::move(finish),
+            .isWhole = true};
+}
+
+/// Stopped while the revive offer shows, the fall counts as refused.
+PaidAction LostAtOffer(std::string name, std::vector<std::string> fight) {
+    return Decided(std::move(name), Losing(std::move(fight)), "debug LoseGame", 7,
+                   {"tap PopupRevive.OnNoThank", "wait 10"});
+}
+
+/// A stop during the offer has stored the refusal already, so the refusal itself adds nothing to it.
+PaidAction LossRefused(std::string name, std::vector<std::string> fight) {
+    return {.name = std::move(name),
+            .setUp = OfferingRevival(std::move(fight)),
+            .action = {"tap PopupRevive.OnNoThank"},
+            .seconds = 7,
+            .isRedoneByStart = true,
+            .finish = {"wait 4"}};
+}
+
+/// Revived once already, the next fall is the last blow: no offer comes.
+PaidAction LostAfterRevive(std::string name, std::vector<std::string> fight) {
+    fight.insert(fight.begin(), R"(pref SAVE_GAME_DATA {"freeRevival":1})");
+    return Decided(std::move(name),
+                   Then(OfferingRevival(std::move(fight)), "tap PopupRevive.OnFreeRevival",
+                        "until /fight/running == true", "wait 1"),
+                   "debug LoseGame", 9);
+}
+
+// From the last blow, or from the fall whose revive offer is open, to the result popup and past it: whatever the
+// moment, the result is stored whole.
+const std::vector<PaidAction> kFightEnds = KilledOrQuit({
+    Decided("SquadWon", SquadFight(), "debug WinGame"),
+    Decided("TournamentWon", TournamentFight(), "debug WinGame"),
+    // Cut short before any fall, a tournament fight is forfeited, as leaving it through the pause menu does.
+    Decided("TournamentCutShort", {"pref firt.tournament 1", ScenarioPart("quiet-menu")}, "battle tournament", 7,
+            {"tap InGameGUI.OnPause", "tap PauseView.OnExit", "until /view == \"TournamentView\""}),
+    LostAtOffer("CampaignLostAtOffer", CampaignFight()),
+    LossRefused("CampaignLostRefused", CampaignFight()),
+    LostAtOffer("TournamentLostAtOffer", TournamentFight()),
+    LossRefused("TournamentLostRefused", TournamentFight()),
+    LostAfterRevive("CampaignLostAfterRevive", CampaignFight()),
+    LostAfterRevive("TournamentLostAfterRevive", TournamentFight()),
+    LostAtOffer("SquadLostAtOffer", SquadFight()),
+    LossRefused("SquadLostRefused", SquadFight()),
+});
+
+INSTANTIATE_TEST_SUITE_P(FightEnds, KilledAfterTapTest, testing::ValuesIn(kFightEnds), NameOfAction());
+
 /// A lost fight, past the first offer ever, which is free.
 std::vector<std::string> Revival(const char* save) {
     return {fmt::format("pref SAVE_GAME_DATA {}", save),

@@ -25,6 +25,9 @@ const std::set<std::string, std::less<>> kPassing{
     "lastLogin",    "time_get_online_reward",
 };
 
+/// A clean quit also stores the time played, which differs with the moment of the quit.
+constexpr const char* kPlayTimeKey = "time_get_online_reward";
+
 /// What a game keeps of the player, with the save record read as the JSON it is.
 Json Stored(Playtest& game) {
     Json kept = Json::object();
@@ -69,6 +72,13 @@ Json Killed(const PaidAction& action, std::optional<float> after, bool isOver = 
     return Restarted(game, killed);
 }
 
+/// What a game stopped at that moment keeps of the action, whatever the time played.
+Json Stopped(const PaidAction& action, std::optional<float> after, bool isOver = false) {
+    Json kept = Killed(action, after, isOver, !action.isQuit);
+    if (action.isQuit) kept.erase(kPlayTimeKey);
+    return kept;
+}
+
 /// The keys at which two states differ, for a failure to name.
 std::string Differences(const Json& state, const Json& other) {
     std::string keys;
@@ -105,7 +115,7 @@ void Break(DialogIndex dialog, DialogFailure failure) {
         return;
     }
     pool.Despawn(*pool.Spawn(name));
-    for (Object* part : std::vector(entry->tfSpawned->Children())) part->DestroyNow();
+    StripParts(*entry->tfSpawned);
 }
 
 /// Steps on for so long, through the faults of a broken dialog.
@@ -121,13 +131,22 @@ void WaitThroughFaults(Playtest& game, float seconds) {
 
 }  // namespace
 
+void StripParts(Object& object) {
+    for (Object* part : std::vector(object.Children())) part->DestroyNow();
+}
+
 void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure, Given given) {
+    ExpectAllWhenWhatShowsItFails(
+        action, [&] { Break(dialog, failure); }, given);
+}
+
+void ExpectAllWhenWhatShowsItFails(const PaidAction& action, const std::function<void()>& breakIt, Given given) {
     for (const bool killed : {true, false}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
         const Json all = Killed(action, action.seconds + 1, true, killed);
         Playtest game;
         for (const std::string& line : action.setUp) game.Run(line);
-        Break(dialog, failure);
+        breakIt();
         for (const std::string& line : action.action) game.Answer(line);
         WaitThroughFaults(game, action.seconds + 1);
         if (given == Given::Owed) {
@@ -143,8 +162,8 @@ std::string ScenarioPart(std::string_view name) {
 }
 
 void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
-    const Json before = Killed(action, std::nullopt);
-    const Json after = Killed(action, action.seconds + 1, true);
+    const Json before = Stopped(action, std::nullopt);
+    const Json after = Stopped(action, action.seconds + 1, true);
     if (action.isRedoneByStart) {
         ASSERT_EQ(before, after) << action.name << " is not done again by a start";
     } else {
@@ -152,11 +171,13 @@ void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
     }
     for (const float moment : kMoments) {
         if (moment > action.seconds) break;
-        SCOPED_TRACE(fmt::format("{} killed {} s after its last line", action.name, moment));
-        const Json killed = Killed(action, moment);
-        if (killed == before || killed == after) continue;
-        ADD_FAILURE() << "neither none nor all of it; it differs from none at" << Differences(killed, before)
-                      << "\nand from all at" << Differences(killed, after);
+        SCOPED_TRACE(
+            fmt::format("{} {} {} s after its last line", action.name, action.isQuit ? "quit" : "killed", moment));
+        const Json stopped = Stopped(action, moment);
+        if (stopped == after || (stopped == before && !action.isWhole)) continue;
+        ADD_FAILURE() << (action.isWhole ? "not all of it" : "neither none nor all of it")
+                      << "; it differs from none at" << Differences(stopped, before) << "\nand from all at"
+                      << Differences(stopped, after);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "shell/dialogs/DialogIndex.h"
 
 namespace vq {
+
+class Object;
 
 /// One thing a player can do that pays or earns: the playtest lines that lead up to it, and the lines that do it.
 struct PaidAction {
@@ -23,14 +26,19 @@ struct PaidAction {
     /// What the player does to see the rest of it, where that waits for taps (a celebration to close): the state
     /// that a kill must match, once the action is over, is the one after these lines.
     std::vector<std::string> finish = {};
+    /// The game is quit cleanly at each moment, instead of being killed.
+    bool isQuit = false;
+    /// All of it is stored in the very step of the last line (a fight's deciding blow): from then on a stop must
+    /// leave all of it, never none.
+    bool isWhole = false;
 
     friend void PrintTo(const PaidAction& action, std::ostream* out) { *out << action.name; }
 };
 
-/// Plays the action on fresh folders with the same seed and kills the game at moments from the very step of its last
-/// line to the end of what it shows. After each restart what is stored must be either all of the action or none of
-/// it: the state of a game killed just before it, or of one killed once it was over. It must also have been paid
-/// in full by then: nothing may still be owed.
+/// Plays the action on fresh folders with the same seed and kills the game (or quits it) at moments from the very
+/// step of its last line to the end of what it shows. After each restart what is stored must be either all of the
+/// action or none of it: the state of a game killed just before it, or of one killed once it was over. It must also
+/// have been paid in full by then: nothing may still be owed.
 void ExpectAllOrNothingWhenKilled(const PaidAction& action);
 
 /// How a game stops before its restart.
@@ -66,6 +74,14 @@ enum class Given { Owed, HandedOut };
 /// clean quit, to have all of it: the price stays paid, and the goods stay owed until the start or the quit pays them.
 void ExpectAllWhenItsDialogFails(const PaidAction& action, DialogIndex dialog, DialogFailure failure,
                                  Given given = Given::Owed);
+
+/// The same, with whatever shows the goods broken by `breakIt`, which runs once the set-up is done: a result popup
+/// of the battle scene, or a panel of a screen.
+void ExpectAllWhenWhatShowsItFails(const PaidAction& action, const std::function<void()>& breakIt,
+                                   Given given = Given::Owed);
+
+/// Leaves an object without its parts, as a template that lost them would make it.
+void StripParts(Object& object);
 
 /// The line that plays one of the shared scenario parts, `tests/scenarios/parts/NAME.play`.
 std::string ScenarioPart(std::string_view name);

@@ -46,8 +46,9 @@ std::string ReadRemoteValues(const std::string& text) {
 const std::map<std::string_view, Reader> kRecords = {
     {"SAVE_GAME_DATA", ReadJson<GameSaveData>},   {"tournament.data", ReadJson<TournamentData>},
     {"morvask.talen.data", ReadJson<TalentData>}, {"morvask.battlepass.data", ReadJson<BattlePassData>},
-    {"cache.win.level", ReadJson<WinCache>},      {UserUtils::userSaveKey, ReadProfile},
-    {LocalRemoteConfig::kFile, ReadRemoteValues}, {OwedRewards::owedKey, ReadJson<OwedData>},
+    {"cache.win.level", ReadJson<WinCache>},      {kPendingResultKey, ReadJson<PendingResult>},
+    {UserUtils::userSaveKey, ReadProfile},        {LocalRemoteConfig::kFile, ReadRemoteValues},
+    {OwedRewards::owedKey, ReadJson<OwedData>},
 };
 
 void Store(std::string_view record, const std::string& text) {

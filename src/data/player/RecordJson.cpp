@@ -117,6 +117,7 @@ std::optional<Record> DecodeRecord(std::string_view text) try {
 
 template std::string EncodeRecord(const GameSaveData&);
 template std::string EncodeRecord(const WinCache&);
+template std::string EncodeRecord(const PendingResult&);
 template std::string EncodeRecord(const TournamentData&);
 template std::string EncodeRecord(const TalentData&);
 template std::string EncodeRecord(const BattlePassData&);
@@ -124,6 +125,7 @@ template std::string EncodeRecord(const OwedData&);
 
 template std::optional<GameSaveData> DecodeRecord(std::string_view);
 template std::optional<WinCache> DecodeRecord(std::string_view);
+template std::optional<PendingResult> DecodeRecord(std::string_view);
 template std::optional<TournamentData> DecodeRecord(std::string_view);
 template std::optional<TalentData> DecodeRecord(std::string_view);
 template std::optional<BattlePassData> DecodeRecord(std::string_view);

@@ -6,6 +6,7 @@
 #include "data/player/CampaignProgress.h"
 #include "data/player/GameSaveData.h"
 #include "data/player/OwedRewards.h"
+#include "data/player/PendingResult.h"
 #include "data/player/Talents.h"
 #include "data/player/Tournament.h"
 
@@ -75,6 +76,13 @@ void Members(TournamentData& bracket, auto&& member) {
     member("playerWin", bracket.playerWin);
     member("roundCurrent", bracket.roundCurrent);
     member("rounds", bracket.rounds);
+}
+
+void Members(PendingResult& pending, auto&& member) {
+    member("outcome", pending.outcome);
+    member("mode", pending.mode);
+    member("dif", pending.dif);
+    member("lostBracket", pending.lostBracket);
 }
 
 void Members(TalentDataNode& node, auto&& member) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// The player's records as JSON texts in the preference store. A `Record` is a `GameSaveData`, a `WinCache`, a
-/// `TournamentData`, a `TalentData`, a `BattlePassData` or an `OwedData`.
+/// `PendingResult`, a `TournamentData`, a `TalentData`, a `BattlePassData` or an `OwedData`.
 namespace vq {
 
 template <class Record>

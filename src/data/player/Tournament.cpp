@@ -28,6 +28,12 @@ void MoveWinnersOn(const TournamentRoundData& round, TournamentRoundData& next) 
     }
 }
 
+void SettleRound(TournamentData& bracket, bool playerWins) {
+    TournamentRoundData& round = bracket.rounds[bracket.roundCurrent++];
+    DecidePairs(round, playerWins);
+    if (!bracket.IsOver()) MoveWinnersOn(round, bracket.rounds[bracket.roundCurrent]);
+}
+
 }  // namespace
 
 std::vector<TournamentRoundData> TournamentData::EmptyRounds() {
@@ -83,25 +89,30 @@ void Tournament::OnClearTour() {
 
 void Tournament::OnWinTournament() {
     if (tournamentData.IsOver()) return;
-    SettleRound(true);
+    SettleRound(tournamentData, true);
     SaveTournamentData();
 }
 
 void Tournament::OnLoseTournament() {
+    OnLoseTournament(LostBracket());
+}
+
+void Tournament::OnLoseTournament(const TournamentData& lost) {
     if (tournamentData.IsOver()) return;
-    const int lostIn = tournamentData.roundCurrent;
-    while (!tournamentData.IsOver()) {
-        tournamentData.rounds[tournamentData.roundCurrent].nodes[0].isUser = tournamentData.roundCurrent == lostIn;
-        SettleRound(false);
-    }
-    tournamentData.roundCurrent = int(ETounamentRound::Lose);
+    tournamentData = lost;
     SaveTournamentData();
 }
 
-void Tournament::SettleRound(bool playerWins) {
-    TournamentRoundData& round = tournamentData.rounds[tournamentData.roundCurrent++];
-    DecidePairs(round, playerWins);
-    if (!tournamentData.IsOver()) MoveWinnersOn(round, tournamentData.rounds[tournamentData.roundCurrent]);
+TournamentData Tournament::LostBracket() const {
+    TournamentData lost = tournamentData;
+    if (lost.IsOver()) return lost;
+    const int lostIn = lost.roundCurrent;
+    while (!lost.IsOver()) {
+        lost.rounds[lost.roundCurrent].nodes[0].isUser = lost.roundCurrent == lostIn;
+        SettleRound(lost, false);
+    }
+    lost.roundCurrent = int(ETounamentRound::Lose);
+    return lost;
 }
 
 }  // namespace vq

@@ -59,9 +59,10 @@ public:
     void OnWinTournament();
     /// Plays out this round and all later ones without the player, and stores the bracket.
     void OnLoseTournament();
-
-private:
-    void SettleRound(bool playerWins);
+    /// Stores the bracket as a loss drawn earlier left it (`LostBracket`).
+    void OnLoseTournament(const TournamentData& lost);
+    /// The bracket as the player's loss in this round would leave it, with the later rounds drawn.
+    TournamentData LostBracket() const;
 };
 
 }  // namespace vq

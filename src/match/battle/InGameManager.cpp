@@ -4,6 +4,7 @@
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
 #include "data/player/DataManager.h"
+#include "data/player/PendingResult.h"
 #include "data/tables/ConfigDataManager.h"
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
@@ -69,6 +70,7 @@ void InGameManager::Awake() {
 void InGameManager::Start() {
     InitBattle();
     StartSequence(StartFight());
+    HoldFightUnderWay();
     if (GameManager::I().gameMode == GameMode::TOURNAMENT) return;
     FirebaseAnalyticsManager::I().LogEvent(fmt::format("Play_Level_{}", CampaignSelection::TotalLevelSelected()));
 }
@@ -149,10 +151,16 @@ void InGameManager::ChangeScene() {
     LoadMainScene();
 }
 
-void InGameManager::ForfeitTournament() {
-    DataManager::I().OnLoseTournament();
+void InGameManager::LeaveForBracket() {
     GameManager::I().ClearToMenu(ViewIndex::TournamentView, std::make_shared<TournamentViewParams>());
     ChangeScene();
+}
+
+void InGameManager::HoldFightUnderWay() {
+    const GameManager& game = GameManager::I();
+    const bool isForfeit = game.gameMode == GameMode::TOURNAMENT;
+    StorePendingResult(
+        PendingResult::Of(isForfeit ? PendingOutcome::Forfeit : PendingOutcome::None, game.gameMode, game.dif()));
 }
 
 void InGameManager::OnPause() {

@@ -33,8 +33,11 @@ public:
     void CreateNewNpcEnemy();
     /// Leaves for the menus.
     void ChangeScene();
-    /// Ends the player's tournament run, and leaves for the bracket.
-    void ForfeitTournament();
+    /// Leaves a tournament battle for the bracket.
+    void LeaveForBracket();
+    /// Stores how the fight counts if the game stops while it is under way: a tournament's as a forfeit, any other
+    /// as nothing.
+    static void HoldFightUnderWay();
     void OnPause();
     void OnResume();
     void OnHightLightSkill(bool isPlayer, bool isShow);

@@ -1,6 +1,7 @@
 #include "match/battle/PauseView.h"
 
 #include "data/match/GameManager.h"
+#include "data/player/PendingResult.h"
 #include "match/battle/InGameManager.h"
 #include "platform/scene/Schema.h"
 #include "shell/audio/AudioManager.h"
@@ -46,8 +47,10 @@ void PauseView::OnExit() {
     battle->isEndBattle = true;
     // A fall in the step of the pause opens the revive offer behind this menu, and that offer would outlive the fight.
     ViewManager::I().OnResetPopup();
+    // A tournament's run is forfeited; a fall whose offer is open behind this menu is lost.
+    SettlePendingResult();
     GameManager& game = GameManager::I();
-    if (game.gameMode == GameMode::TOURNAMENT) return battle->ForfeitTournament();
+    if (game.gameMode == GameMode::TOURNAMENT) return battle->LeaveForBracket();
     if (game.gameMode == GameMode::MODE_3VS3) {
         game.ClearToMenu(ViewIndex::ArenaView, nullptr);
         return battle->ChangeScene();

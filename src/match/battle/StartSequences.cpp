@@ -58,6 +58,8 @@ Sequence InGameManager::WalkToMarks() {
 }
 
 void InGameManager::Reborn() {
+    // The fall's loss was pending while the offer was open; the fight goes on instead.
+    HoldFightUnderWay();
     isEndBattle = false;
     isFighting = false;
     playerP1->Reborn();

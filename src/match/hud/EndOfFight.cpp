@@ -4,6 +4,7 @@
 #include "data/match/LessonFlags.h"
 #include "data/player/DailyCounters.h"
 #include "data/player/DataManager.h"
+#include "data/player/PendingResult.h"
 #include "fighters/PlayerControl.h"
 #include "match/battle/BattleRules.h"
 #include "match/battle/InGameManager.h"
@@ -11,6 +12,7 @@
 #include "match/results/PopupLose.h"
 #include "match/results/PopupWin.h"
 #include "match/results/PopupWin3vs3.h"
+#include "match/results/PopupWinTournament.h"
 #include "platform/core/Random.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
@@ -38,13 +40,7 @@ bool DrawFreeSpinOffer() {
 }
 
 void CountCampaignFight() {
-    const bool isHard = GameManager::I().dif() != 0;
-    DataManager::I().UpdateDailyMission(isHard ? TypeMission::STORY_MODE_HARD : TypeMission::STORY_MODE_NORMAL, 1);
-}
-
-void CountTournamentFight(std::string_view outcome) {
-    DataManager::I().UpdateDailyMission(TypeMission::TOURNAMENT, 1);
-    FirebaseAnalyticsManager::I().winrateTournament(outcome);
+    CountFightForMissions(GameMode::VERSUS, GameManager::I().dif());
 }
 
 Sequence ShowUntilClosed(Ref<Object> offer) {
@@ -67,8 +63,33 @@ void InGameGUI::ActEndFight(bool isPlayerWin) {
     if (std::exchange(endFight, true)) return;
     startShowDeadOne = false;
     SetActive(menuBtn, false);
-    if (isPlayerWin && GameManager::I().gameMode == GameMode::VERSUS) RecordCampaignWin();
+    // Everything that the result earns, costs or counts is stored in the step that decides it, whichever mode; what
+    // the framing and the popups show afterwards only shows it, so a stop at any moment leaves what playing on would.
+    if (isPlayerWin) {
+        RecordWin();
+    } else {
+        RecordLoss();
+    }
     StartSequence(isPlayerWin ? ActPlayerWin() : ActNPCWin());
+}
+
+void InGameGUI::RecordWin() {
+    StorePendingResult({});
+    const GameMode mode = GameManager::I().gameMode;
+    if (mode == GameMode::VERSUS) RecordCampaignWin();
+    if (mode == GameMode::MODE_3VS3) popupWin3vs3->Earn();
+    if (mode == GameMode::TOURNAMENT) {
+        FirebaseAnalyticsManager::I().winrateTournament("win");
+        CountFightForMissions(mode, GameManager::I().dif());
+        DataManager::I().OnWinTournament();
+        roundWon = PopupWinTournament::Earn();
+    }
+}
+
+void InGameGUI::RecordLoss() {
+    const GameMode mode = GameManager::I().gameMode;
+    if (mode == GameMode::TOURNAMENT) FirebaseAnalyticsManager::I().winrateTournament("lose");
+    SettleLostFight(PendingResult::Of(PendingOutcome::Loss, mode, GameManager::I().dif()));
 }
 
 void InGameGUI::RecordCampaignWin() {
@@ -96,7 +117,7 @@ Sequence InGameGUI::ActPlayerWin() {
     co_await FrameLoserThenWinner(true);
     const GameMode mode = GameManager::I().gameMode;
     if (mode == GameMode::MODE_3VS3) popupWin3vs3->Show();
-    if (mode == GameMode::TOURNAMENT) WinTournamentRound();
+    if (mode == GameMode::TOURNAMENT) DialogManager::I().ShowPopupWinTournament(roundWon);
     if (mode != GameMode::VERSUS) co_return;
     if (TutorialFlags::isTutorial()) CountCampaignFight();
     if (OffersLuckyCard()) co_await ShowUntilClosed(objLuckyCard);
@@ -107,23 +128,13 @@ Sequence InGameGUI::ActNPCWin() {
     co_await FrameLoserThenWinner(false);
     const GameMode mode = GameManager::I().gameMode;
     if (mode == GameMode::MODE_3VS3) popupLose->Show();
-    if (mode == GameMode::TOURNAMENT) LoseTournament();
+    if (mode == GameMode::TOURNAMENT) {
+        AdsManager::I().ShowIS();
+        InGameManager::I().LeaveForBracket();
+    }
     if (mode != GameMode::VERSUS) co_return;
-    CountCampaignFight();
     if (DrawFreeSpinOffer()) co_await ShowUntilClosed(objFreeSpin);
     popupLose->Show();
-}
-
-void InGameGUI::WinTournamentRound() {
-    CountTournamentFight("win");
-    DataManager::I().OnWinTournament();
-    DialogManager::I().ShowPopupWinTournament();
-}
-
-void InGameGUI::LoseTournament() {
-    CountTournamentFight("lose");
-    AdsManager::I().ShowIS();
-    InGameManager::I().ForfeitTournament();
 }
 
 }  // namespace vq

@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/SingletonMono.h"
+#include "shell/common/Owed.h"
 
 namespace vq {
 
@@ -55,12 +56,12 @@ private:
     Sequence KnockOut(Ref<Object> banner, MenuSoundIndex sound);
     Sequence ShowNewEnemy();
 
+    void RecordWin();
+    void RecordLoss();
     void RecordCampaignWin();
     Sequence FrameLoserThenWinner(bool isPlayerWin);
     Sequence ActPlayerWin();
     Sequence ActNPCWin();
-    void WinTournamentRound();
-    void LoseTournament();
 
     Ref<ClipPlayer> skePlay;
     Ref<PopupWin> popupWin;
@@ -75,6 +76,7 @@ private:
     Refs<Object> tfControlRight;
     Refs<Object> tfAllUI;
     std::array<bool, kStarsPerLevel> stars{};
+    Owed roundWon;  ///< A tournament round's coins, owed at the last blow for its popup to show.
     bool endFight = false;
 };
 

@@ -3,6 +3,7 @@
 #include "data/match/CampaignSelection.h"
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
+#include "data/player/PendingResult.h"
 #include "data/tables/ConfigDataManager.h"
 #include "data/time/CurrentUser.h"
 #include "match/guides/TutorialView1.h"
@@ -23,7 +24,6 @@ namespace vq {
 
 namespace {
 
-constexpr const char* kLossesSinceOfferKey = "popuplose.counter";
 constexpr int kLossesPerOffer = 4;
 constexpr int kOffersFromLevel = 6;
 constexpr int kRiggedLevel = 1;
@@ -47,7 +47,7 @@ void PopupLose::Show() {
     if (FitToProgress() && CanAffordLevelUp(GameManager::I().player())) TutorialView1::Arm(tutorialView->viewname);
     tutorialView->OnShow();
     ReportLoss();
-    CountLoss();
+    OfferSaleIfDue();
 }
 
 bool PopupLose::FitToProgress() {
@@ -76,12 +76,12 @@ bool PopupLose::IsReadyForOffers() const {
     return GameManager::I().GetTotalLevel() >= kOffersFromLevel;
 }
 
-void PopupLose::CountLoss() {
-    const int losses = Prefs().GetInt(kLossesSinceOfferKey) + 1;
+void PopupLose::OfferSaleIfDue() {
+    // The loss itself was counted in the step of the fall.
     const bool isLearning = TutorialFlags::isTutorial() || tutorialView->isTutorialRunning;
-    const bool offers = losses >= kLossesPerOffer && !isLearning && IsReadyForOffers();
-    Prefs().SetInt(kLossesSinceOfferKey, offers ? 0 : losses);
-    if (offers) ShowRandomSale();
+    if (Prefs().GetInt(kLossesSinceOfferKey) < kLossesPerOffer || isLearning || !IsReadyForOffers()) return;
+    Prefs().SetInt(kLossesSinceOfferKey, 0);
+    ShowRandomSale();
 }
 
 void PopupLose::OnHome() {

@@ -34,7 +34,7 @@ protected:
 
 private:
     void OnBackKey() override { OnHome(); }
-    void CountLoss();
+    void OfferSaleIfDue();
 
     Ref<Object> rtfSpin, rtfShop, rtfTalent, objHome;
     Ref<Object> noteSpin, noteUpgrade;

@@ -15,9 +15,14 @@ namespace vq {
 
 namespace {
 
+constexpr const char* kSource = "PopupWin3vs3";
 constexpr int kCoinsPerMap = 1000;
 constexpr float kClaimDelay = 0.2f;
 constexpr float kNoThanksDelay = 1;
+
+Owed OweAny(const Reward& reward) {
+    return reward.amount > 0 ? reward.Owe(kSource) : Owed{};
+}
 
 }  // namespace
 
@@ -29,37 +34,39 @@ void PopupWin3vs3::describe(Schema<PopupWin3vs3>& schema) {
     VQ_HANDLERS(OnGetCoin, OnNothank, OnHome, OnReplay);
 }
 
-void PopupWin3vs3::Show() {
+void PopupWin3vs3::Earn() {
     GameManager& match = GameManager::I();
     DataManager& data = DataManager::I();
     const int map = CampaignPlace::Selected().map;
+    isTicket = !data.GetCompletedMap3vs3(map, match.dif());
+    const Reward reward = isTicket ? Reward{CurrencyType::TICKET_SPIN, match.GetTicket3vs3Reward(map)}
+                                   : Reward::Gems(match.GetGem3vs3Reward(map));
+    won = held.Hold(OweAny(reward));
+    if (isTicket) data.SetCompletedMap3vs3(map, match.dif());
+}
+
+void PopupWin3vs3::Show() {
+    const int map = CampaignPlace::Selected().map;
     FirebaseAnalyticsManager::I().winrate_3v3(ToText(map), "win", "");
     Open(MenuSoundIndex::POPUP_WIN);
-    if (data.GetCompletedMap3vs3(map, match.dif())) {
-        Give(*objGem, Reward::Gems(match.GetGem3vs3Reward(map)));
-    } else {
-        data.SetCompletedMap3vs3(map, match.dif());
-        Give(*objTicket, {CurrencyType::TICKET_SPIN, match.GetTicket3vs3Reward(map)});
-    }
+    Land(isTicket ? *objTicket : *objGem, won);
     _coin = kCoinsPerMap * (map + 1);
     txtGetCoin->SetText(ToText(_coin));
     offerNoThanks = After(kNoThanksDelay, [this] { objNothank->SetActive(true); });
 }
 
-void PopupWin3vs3::Give(RewardCard& card, const Reward& reward) {
-    if (reward.amount <= 0) return;
-    card.Show(reward);
+void PopupWin3vs3::Land(RewardCard& card, std::shared_ptr<Owed> goods) {
+    if (goods->Content().amount <= 0) return;
+    card.Show(goods->Content());
     objEmpty->SetActive(false);
-    // Owed in this step, the one that knows the win or the video's reward; the flight only pays it off.
-    const Owed won = reward.Owe("PopupWin3vs3");
-    held.Hold(won);
-    After(kClaimDelay, [from = Ref<Object>(&card.object()), won] { won.PayOffFrom(from->Position()); });
+    After(kClaimDelay, [from = Ref<Object>(&card.object()), goods] { goods->PayOffFrom(from->Position()); });
 }
 
 void PopupWin3vs3::OnGetCoin() {
     const auto whenClosed = [this](bool isRewarded) {
         if (!isRewarded) return;
-        Give(*objCoin, Reward::Coins(std::exchange(_coin, 0)));
+        // Owed in the step that the video pays.
+        Land(*objCoin, held.Hold(OweAny(Reward::Coins(std::exchange(_coin, 0)))));
         OnNothank();
     };
     AdsManager::I().ShowRewardBasedVideo("X2_Win_3vs3", {this, whenClosed});

@@ -13,6 +13,9 @@ class PopupWin3vs3 : public ResultPopup {
 public:
     static void describe(Schema<PopupWin3vs3>& schema);
 
+    /// In the step of the last blow: draws the reward, owes it and marks the map completed.
+    void Earn();
+    /// Shows what the win earned, and lets it fly.
     void Show();
 
     void OnGetCoin();
@@ -21,8 +24,8 @@ public:
     void OnReplay() { OfferReplay3vs3(); }
 
 private:
-    /// Owes a reward, shows it on its card, and lets it fly from there a moment later.
-    void Give(RewardCard& card, const Reward& reward);
+    /// Shows owed goods on their card, and lets them fly from there a moment later.
+    void Land(RewardCard& card, std::shared_ptr<Owed> goods);
 
     Ref<RewardCard> objTicket, objGem, objCoin;
     Ref<Object> objEmpty;  ///< Stands in until there is a reward.
@@ -30,6 +33,8 @@ private:
     Ref<Object> objGetCoin;
     Ref<Object> objNothank;
     Ref<Object> objGroupButton;
+    std::shared_ptr<Owed> won = std::make_shared<Owed>();  ///< The ticket or the gems, as held.
+    bool isTicket = false;
     TimerHandle offerNoThanks;
     int _coin = 0;
 };

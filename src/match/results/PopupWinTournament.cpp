@@ -14,6 +14,7 @@ namespace vq {
 namespace {
 
 constexpr std::array kRoundCoins{1000, 2000, 3000, 4000};
+constexpr const char* kSource = "PopupWin_Tournament";
 constexpr float kNoThanksDelay = 2;
 
 }  // namespace
@@ -26,21 +27,24 @@ void PopupWinTournament::describe(Schema<PopupWinTournament>& schema) {
     VQ_HANDLERS(OnX2, OnNext);
 }
 
-void PopupWinTournament::Show() {
+Owed PopupWinTournament::Earn() {
+    const int roundWon = DataManager::I().tournamentData.roundCurrent - 1;
+    return Reward::Coins(kRoundCoins[std::clamp(roundWon, 0, Count(kRoundCoins) - 1)]).Owe(kSource);
+}
+
+void PopupWinTournament::Show(const Owed& round) {
     Open(MenuSoundIndex::POPUP_WIN);
     objX2->SetActive(true);
     objNOThank->SetActive(false);
     objNext->SetActive(false);
     coinReward = 0;
-    PayRound();
+    Land(round);
     After(kNoThanksDelay, [this] { objNOThank->SetActive(true); });
 }
 
-void PopupWinTournament::PayRound() {
-    const int roundWon = DataManager::I().tournamentData.roundCurrent - 1;
-    const int coins = kRoundCoins[std::clamp(roundWon, 0, Count(kRoundCoins) - 1)];
-    Reward::Coins(coins).Owe("PopupWin_Tournament").PayOffFrom(imgCoin->Position());
-    coinReward += coins;
+void PopupWinTournament::Land(const Owed& coins) {
+    coins.PayOffFrom(imgCoin->Position());
+    coinReward += coins.Content().amount;
     txtCoinReward->SetText(ToText(coinReward));
 }
 
@@ -52,7 +56,8 @@ void PopupWinTournament::OnX2() {
 }
 
 void PopupWinTournament::Double() {
-    PayRound();
+    // The video's coins are owed in the step that it pays, as many again as the round's.
+    Land(Reward::Coins(coinReward).Owe(kSource));
     CancelDelayedCalls();
     objX2->SetActive(false);
     objNOThank->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/results/ResultPopup.h"
+#include "shell/common/Owed.h"
 
 namespace vq {
 
@@ -11,14 +12,16 @@ class PopupWinTournament : public ResultPopup {
 public:
     static void describe(Schema<PopupWinTournament>& schema);
 
-    /// After the round has been settled.
-    void Show();
+    /// In the step that settles a won round: owes its coins.
+    static Owed Earn();
+    /// Shows the round's coins, which `Earn` owed, and lets them fly.
+    void Show(const Owed& round);
 
     void OnX2();
     void OnNext();
 
 private:
-    void PayRound();
+    void Land(const Owed& coins);
     void Double();
 
     Ref<Text> txtCoinReward;

@@ -159,12 +159,14 @@ Sequence TounamentView::OnDisableWin() {
 
 void TounamentView::PayPrize(int factor) {
     if (!IsPrizeDue()) return;
+    // Owed before the bracket is marked paid, so that nothing the cards then do can lose it.
+    std::vector<Owed> won;
+    for (const Reward& prize : prizes) won.push_back(prize.Times(factor).Owe(kSource));
     Bracket().playerWin = true;
     DataManager::I().SaveTournamentData();
-    for (int i = 0; i < Count(prizes); ++i) {
-        const Reward prize = prizes[i].Times(factor);
-        prizeCards.at(i)->Show(prize);
-        prize.Owe(kSource).PayOffFrom(prizeCards[i]->object().Position());
+    for (int i = 0; i < Count(won); ++i) {
+        prizeCards.at(i)->Show(won[i].Content());
+        won[i].PayOffFrom(prizeCards[i]->object().Position());
     }
 }
 

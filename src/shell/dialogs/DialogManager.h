@@ -43,7 +43,7 @@ public:
     void ShowToolTipItem(Vec2 pos, const GiftItem& item, Action hide, float hideTime);
     /// Closes the text tooltip, and answers whether it was open.
     bool IsCloseToolTip();
-    void ShowPopupWinTournament();
+    void ShowPopupWinTournament(const Owed& round);
 
     /// Up to ten icons fly from a canvas point to the counter of the goods' kind, and each pays off its share as it
     /// lands; a kind without icons is paid at once. See `Owed::PayOffFrom`.

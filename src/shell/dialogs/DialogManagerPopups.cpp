@@ -40,8 +40,8 @@ bool DialogManager::IsCloseToolTip() {
     return wasOpen;
 }
 
-void DialogManager::ShowPopupWinTournament() {
-    InFront(popupWinTournament, {"ui/Popup/PopupWinTournament"}).Show();
+void DialogManager::ShowPopupWinTournament(const Owed& round) {
+    InFront(popupWinTournament, {"ui/Popup/PopupWinTournament"}).Show(round);
 }
 
 }  // namespace vq
