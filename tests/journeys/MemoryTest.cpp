@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Build.h"
 #include "tools/playtest/Playtest.h"
 
 namespace vq {
@@ -30,6 +34,33 @@ TEST(MemoryTest, AHundredFightsLeaveNothingBehind) {
     RecordProperty("growth", after["heap"].get<long>() - before["heap"].get<long>());
     EXPECT_EQ(after["objects"], before["objects"]);
     EXPECT_LT(after["heap"].get<long>(), before["heap"].get<long>() + kSlackBytes);
+}
+
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// The soak's rich player, without its soak.
+void StartRich(Playtest& game) {
+    std::ifstream file(std::filesystem::path(SourceFolder()) / "tests/scenarios/soak/rich.play");
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("soak")) game.Run(line);
+    }
+}
+
+TEST(MemoryTest, HoursOfRandomPlayHoldTheResidentSize) {
+    constexpr long kSlackBytes = 4 << 20;
+    constexpr int kWarmMinutes = 40, kMinutes = 100;
+    Playtest game;
+    StartRich(game);
+    game.Run(fmt::format("monkey {}", kWarmMinutes * 60));
+    const long before = ResidentBytes();
+    for (int minute = 0; minute < kMinutes; minute += 10) game.Run("monkey 600");
+    const long growth = ResidentBytes() - before;
+    RecordProperty("growth", growth);
+    EXPECT_LT(growth, kSlackBytes);
 }
 
 }  // namespace
