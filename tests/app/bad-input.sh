@@ -110,14 +110,33 @@ damaged_store() {
     cmp original "$store.damaged" || fail "the damaged store was not kept"
 }
 
+# Root may write anywhere, unless it gives that up.
+mortal=()
+((EUID != 0)) || mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
+
 read_only_store() {
     store_progress
     chmod a-w "$store"
-    # Root may write anywhere, unless it gives that up.
-    local mortal=()
-    ((EUID != 0)) || mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
     refuses "cannot be saved" "${mortal[@]}" "${game[@]}" "${empty[@]}"
     chmod u+w "$store"
+    expect_progress_kept
+}
+
+# The database's log and shared memory are refused as the database is, before a session that could not be kept.
+unusable_store_files() {
+    store_progress
+    for file in "$store-wal" "$store-shm"; do
+        # The log may hold the progress yet.
+        [[ ! -e $file ]] || mv "$file" "$file.kept"
+        mkdir "$file"
+        refuses "$(basename "$file"): it is a folder" "${game[@]}" "${empty[@]}"
+        rmdir "$file"
+        : >"$file"
+        chmod a-w "$file"
+        refuses "$(basename "$file"): Permission denied" "${mortal[@]}" "${game[@]}" "${empty[@]}"
+        rm -f "$file"
+        [[ ! -e $file.kept ]] || mv "$file.kept" "$file"
+    done
     expect_progress_kept
 }
 
