@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -36,12 +34,6 @@ TEST(MemoryTest, AHundredFightsLeaveNothingBehind) {
     EXPECT_LT(after["heap"].get<long>(), before["heap"].get<long>() + kSlackBytes);
 }
 
-long ResidentBytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 /// The soak's rich player, without its soak.
 void StartRich(Playtest& game) {
     std::ifstream file(std::filesystem::path(SourceFolder()) / "tests/scenarios/soak/rich.play");
@@ -50,15 +42,16 @@ void StartRich(Playtest& game) {
     }
 }
 
-TEST(MemoryTest, HoursOfRandomPlayHoldTheResidentSize) {
+/// The heap rather than the resident size, which a checked build's allocator swells with what it holds back.
+TEST(MemoryTest, HoursOfRandomPlayHoldTheHeap) {
     constexpr long kSlackBytes = 4 << 20;
     constexpr int kWarmMinutes = 40, kMinutes = 100;
     Playtest game;
     StartRich(game);
     game.Run(fmt::format("monkey {}", kWarmMinutes * 60));
-    const long before = ResidentBytes();
+    const long before = game.State("/memory/heap");
     for (int minute = 0; minute < kMinutes; minute += 10) game.Run("monkey 600");
-    const long growth = ResidentBytes() - before;
+    const long growth = game.State("/memory/heap").get<long>() - before;
     RecordProperty("growth", growth);
     EXPECT_LT(growth, kSlackBytes);
 }
