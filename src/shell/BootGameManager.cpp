@@ -147,6 +147,8 @@ void BootGameManager::OfferPlay() {
     SetActive(objLoading2, !locked);
     animTxtLoading->Play("Ready");
     btnPlay->interactable = true;
+    // The window's title says it too, but a player in full screen never sees that.
+    if (Prefs().TakeSetAsideNotice()) ShowMessage(Localize("Other.SetAside"));
 }
 
 void BootGameManager::InitGame() {

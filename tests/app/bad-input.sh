@@ -39,6 +39,18 @@ bad_content() {
     refuses "scenes/Nowhere" "${game[@]}" --scene scenes/Nowhere
     printf 'Key,English\nOne,Too,many\n' >bad/Localization.csv
     refuses "Localization.csv:2" "${game[@]}" --content bad "${empty[@]}"
+    mkdir -p deep/scenes
+    nested '<Object>' '</Object>' >deep/Deep.xml
+    refuses "Deep.xml:1: Object: nested deeper" "${game[@]}" --content deep --scene Deep
+    echo '[]' >deep/scenes/build.json
+    refuses "scenes/build.json:1: lists no scene" "${game[@]}" --content deep
+}
+
+# nested OPEN CLOSE: far deeper than any real file, as a slip of a generator could make it.
+nested() {
+    local spaces
+    spaces=$(printf '%40000s')
+    echo "${spaces// /$1}${spaces// /$2}"
 }
 
 content_check() {
@@ -47,11 +59,28 @@ content_check() {
     printf '<svg width="9" height="9">\n<text/></svg>\n' >bad/art/lettered.svg
     echo noise >bad/sound/noise.ogg
     printf 'Key,English,Japan\nA,a,\nB,{0},{1}\nB,b,\xf0\x9f\x90\x89\n' >bad/Localization.csv
+    mkdir -p bad/scenes bad/DataTable
+    echo '[]' >bad/scenes/build.json
+    printf '<Object>\n<Object name="Row"\n repeat="100000000"/>\n</Object>\n' >bad/Many.xml
+    nested '<Object>' '</Object>' >bad/Deep.xml
+    nested '[' ']' >bad/DataTable/Deep.json
     "$build/content-check" --content bad >"$log" && fail "the content check passed"
     for error in Row.xml:2 art/lettered.svg:2 sound/noise.ogg "csv:2: A has no Japan" "csv:3: B has other placeholders" \
-        "csv:4: B is already" "csv:4: the font lacks"; do
+        "csv:4: B is already" "csv:4: the font lacks" "scenes/build.json:1: lists no scene" \
+        "Many.xml:3: repeat: more than 1000 repeats" "Deep.xml:1: Object: nested deeper than 100" \
+        "DataTable/Deep.json:1: nested deeper than 100"; do
         grep -qF "$error" "$log" || fail "not reported: $error"
     done
+}
+
+# A damaged picture is named, and what its message quotes of it is written as codes, not as the bytes themselves.
+garbage_picture() {
+    mkdir -p bad/art
+    printf '<svg width="9" height="9"><path fill="{\xff\xfe\x01}" d="M0 0h9v9z"/></svg>\n' >bad/art/garbage.svg
+    printf '<Scene>\n<Object>\n<Image sprite="garbage"/>\n</Object>\n</Scene>\n' >bad/Garbage.xml
+    start_game --content bad --scene Garbage
+    await 'Garbage.xml:3: sprite: picture "garbage": needs a palette with the colour {\xFF\xFE\x01}'
+    ! LC_ALL=C grep -qaP '\xff|\x01' "$log" || fail "the picture's bytes were printed"
 }
 
 # Rewards that nothing would credit, in each kind of place where content gives them. A row is a file of content, its
@@ -110,15 +139,60 @@ damaged_store() {
     cmp original "$store.damaged" || fail "the damaged store was not kept"
 }
 
+# Root may write anywhere, unless it gives that up.
+mortal=()
+((EUID != 0)) || mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
+
 read_only_store() {
     store_progress
     chmod a-w "$store"
-    # Root may write anywhere, unless it gives that up.
-    local mortal=()
-    ((EUID != 0)) || mortal=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
     refuses "cannot be saved" "${mortal[@]}" "${game[@]}" "${empty[@]}"
     chmod u+w "$store"
     expect_progress_kept
+}
+
+# The database's log and shared memory are refused as the database is, before a session that could not be kept.
+unusable_store_files() {
+    store_progress
+    for file in "$store-wal" "$store-shm"; do
+        # The log may hold the progress yet.
+        [[ ! -e $file ]] || mv "$file" "$file.kept"
+        mkdir "$file"
+        refuses "$(basename "$file"): it is a folder" "${game[@]}" "${empty[@]}"
+        rmdir "$file"
+        : >"$file"
+        chmod a-w "$file"
+        refuses "$(basename "$file"): Permission denied" "${mortal[@]}" "${game[@]}" "${empty[@]}"
+        rm -f "$file"
+        [[ ! -e $file.kept ]] || mv "$file.kept" "$file"
+    done
+    expect_progress_kept
+}
+
+# start_long_run OPTION...: a playtest run that would go on for days, up to its first frame.
+start_long_run() {
+    { printf 'start\nprint /scene\n' && printf 'wait 100000\n%.0s' {1..1000}; } >long.play
+    TMPDIR=$scratch/temporary "$build/playtest" "$@" long.play >"$log" 2>&1 &
+    game_pid=$!
+    await "/scene = 0"
+}
+
+stop_long_run() {
+    kill -TERM "$game_pid"
+    wait "$game_pid" && fail "a stopped run passed"
+    game_pid=
+}
+
+# A temporary data folder is made only when none is given, and goes when the run is stopped.
+playtest_folders() {
+    mkdir temporary
+    start_long_run --data-dir data
+    [[ -z $(ls temporary) ]] || fail "a temporary folder was made beside --data-dir"
+    stop_long_run
+    start_long_run
+    [[ -n $(ls temporary) ]] || fail "no temporary folder was made"
+    stop_long_run
+    [[ -z $(ls temporary) ]] || fail "the temporary folder was left behind"
 }
 
 second_copy() {

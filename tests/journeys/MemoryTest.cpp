@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Build.h"
 #include "tools/playtest/Playtest.h"
 
 namespace vq {
@@ -30,6 +32,28 @@ TEST(MemoryTest, AHundredFightsLeaveNothingBehind) {
     RecordProperty("growth", after["heap"].get<long>() - before["heap"].get<long>());
     EXPECT_EQ(after["objects"], before["objects"]);
     EXPECT_LT(after["heap"].get<long>(), before["heap"].get<long>() + kSlackBytes);
+}
+
+/// The soak's rich player, without its soak.
+void StartRich(Playtest& game) {
+    std::ifstream file(std::filesystem::path(SourceFolder()) / "tests/scenarios/soak/rich.play");
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("soak")) game.Run(line);
+    }
+}
+
+/// The heap rather than the resident size, which a checked build's allocator swells with what it holds back.
+TEST(MemoryTest, HoursOfRandomPlayHoldTheHeap) {
+    constexpr long kSlackBytes = 4 << 20;
+    constexpr int kWarmMinutes = 40, kMinutes = 100;
+    Playtest game;
+    StartRich(game);
+    game.Run(fmt::format("monkey {}", kWarmMinutes * 60));
+    const long before = game.State("/memory/heap");
+    for (int minute = 0; minute < kMinutes; minute += 10) game.Run("monkey 600");
+    const long growth = game.State("/memory/heap").get<long>() - before;
+    RecordProperty("growth", growth);
+    EXPECT_LT(growth, kSlackBytes);
 }
 
 }  // namespace

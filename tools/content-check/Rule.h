@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace vq {
 
@@ -27,7 +28,7 @@ public:
     const std::set<std::string>& All() const { return errors; }
 
 private:
-    void Record(std::string error) { errors.insert(std::move(error)); }
+    void Record(const std::string& error) { errors.insert(Printable(error)); }
 
     std::set<std::string> errors;
 };

@@ -33,7 +33,7 @@ PlaytestRegistry& PlaytestRegistry::Instance() {
 }
 
 Playtest::Playtest(HostOptions hostOptions) : options(std::move(hostOptions)), reply(std::make_unique<PlayJson>()) {
-    if (options.dataFolder.empty()) options.dataFolder = temporaryFolder.Path();
+    if (options.dataFolder.empty()) options.dataFolder = temporaryFolder.emplace().Path();
 }
 
 Playtest::~Playtest() = default;
@@ -133,6 +133,7 @@ void Playtest::Stop(bool killed) {
 
 void Playtest::Step() {
     RequireStarted();
+    if (stopRequested) FailCommand("stopped by a signal");
     beforeStep();
     host->engine.Step();
     FailOnNewFaults();

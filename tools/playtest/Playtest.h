@@ -1,8 +1,10 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/device/Host.h"
@@ -21,6 +23,8 @@ class Display;
 class Playtest : public Referable {
 public:
     static constexpr float kPatienceSeconds = 30;
+    /// Set by a signal: the next step fails its command, so that the run ends and removes what it made.
+    static inline volatile std::sig_atomic_t stopRequested = 0;
 
     /// How the next cold start is made. Without a data folder it gets a temporary one.
     HostOptions options;
@@ -61,7 +65,7 @@ public:
 private:
     void FailOnNewFaults();
 
-    TemporaryFolder temporaryFolder;
+    std::optional<TemporaryFolder> temporaryFolder;  ///< Only when no data folder is given.
     std::unique_ptr<Display> display;
     std::unique_ptr<Host> host;
     std::unique_ptr<nlohmann::ordered_json> reply;

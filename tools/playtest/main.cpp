@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "platform/core/Strings.h"
@@ -41,18 +42,27 @@ struct CommandLine : CLI::App {
 };
 
 void AnswerStandardInput(Playtest& game) {
-    for (std::string line; std::getline(std::cin, line);) {
+    for (std::string line; !Playtest::stopRequested && std::getline(std::cin, line);) {
         const std::string_view command = Trim(line);
         if (!command.empty() && !command.starts_with('#')) std::cout << game.Answer(command) << std::endl;
     }
 }
 
+/// A stopped run ends as one whose input has ended, so that a temporary data folder is not left behind. Without
+/// restarting, a wait for input ends too.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { Playtest::stopRequested = 1; };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 int Play(const CommandLine& commandLine) {
+    StopOnSignals();
     Playtest game(commandLine.options);
     try {
         commandLine.file.empty() ? AnswerStandardInput(game) : game.RunFile(commandLine.file);
         game.Stop();
-        return 0;
+        return Playtest::stopRequested ? 1 : 0;
     } catch (const std::exception& failure) {
         (commandLine.file.empty() ? std::cerr : std::cout) << failure.what() << '\n' << game.DescribeScreen();
         return 1;

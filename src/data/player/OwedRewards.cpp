@@ -12,6 +12,7 @@
 #include "data/time/CurrentUser.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Preferences.h"
 
 namespace vq {
 
@@ -58,6 +59,7 @@ bool IsPayable(const OwedItem& item) {
 void SetAside(std::string_view text) {
     const std::string earlier = StoredRecordText(kDamagedKey);
     StoreRecordText(kDamagedKey, earlier.empty() ? std::string(text) : fmt::format("{}\n{}", earlier, text));
+    Prefs().NoteSetAside();
 }
 
 }  // namespace

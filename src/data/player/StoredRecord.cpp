@@ -18,10 +18,8 @@ void ClearRecord(std::string_view key) {
 }
 
 void SetAsideDamaged(std::string_view key) {
-    const std::string kept = fmt::format("{}.damaged", key);
+    const std::string kept = Prefs().SetAside(key);
     LogError("The stored record \"{}\" is damaged and starts afresh; its text is kept under \"{}\"", key, kept);
-    Prefs().SetString(kept, Prefs().GetString(key));
-    Prefs().DeleteKey(key);
 }
 
 }  // namespace vq

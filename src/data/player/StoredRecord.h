@@ -19,7 +19,8 @@ void StoreRecordText(std::string_view key, std::string_view text);
 std::string StoredRecordText(std::string_view key);
 void ClearRecord(std::string_view key);
 
-/// Logs an unusable text and moves it to its key followed by ".damaged".
+/// Logs an unusable text and moves it to its key followed by ".damaged", or by ".damaged-2" and so on when earlier
+/// starts have kept one there.
 void SetAsideDamaged(std::string_view key);
 
 template <class Record>

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/Shared.h"
+#include "platform/core/Strings.h"
 
 namespace vq {
 namespace {
@@ -13,6 +14,7 @@ constexpr const char* kPrefixes[] = {"debug: ", "", "error: ", "fault: "};
 }  // namespace
 
 void Log::Write(LogLevel level, std::string text) {
+    text = Printable(text);
     if (echo) std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], text.c_str());
     if (level == LogLevel::Fault && faults.size() < kLinesKept) faults.push_back(text);
     if (recent.size() == kLinesKept) recent.pop_front();

@@ -1,5 +1,7 @@
 #include "platform/core/Strings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -35,6 +37,43 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+namespace {
+
+/// How many bytes the UTF-8 sequence at the start of the text has, or 0 when it is none.
+size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms and the halves of UTF-16 pairs.
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0)) return 0;
+    if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90)) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    std::string printable;
+    printable.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool plain = (byte >= 0x20 && byte < 0x7F) || byte == '\n' || byte == '\t';
+        const size_t length = plain ? 1 : SequenceLength(text.substr(at));
+        if (length == 0) {
+            printable += fmt::format("\\x{:02X}", byte);
+            ++at;
+        } else {
+            printable.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return printable;
 }
 
 template <class Number>

@@ -5,7 +5,6 @@
 #include "platform/device/Desktop.h"
 #include "platform/input/Input.h"
 #include "platform/render/Canvas.h"
-#include "platform/resources/Asset.h"
 #include "platform/resources/Content.h"
 #include "platform/scene/Blueprint.h"
 #include "platform/scene/Scenes.h"
@@ -34,7 +33,7 @@ void DescribeDevice(const HostOptions& options) {
 /// Reads now what the game cannot start without, so that a fault in it stops the start instead of leaving it blank.
 void LoadFirstScene(const std::string& path) {
     Shared<Localization>();
-    const std::string scene = path.empty() ? LoadAsset<std::vector<std::string>>("scenes/build").at(0) : path;
+    const std::string scene = path.empty() ? Scenes::BuildList().front() : path;
     Blueprint::Load(scene);
     Shared<Scenes>().Load(scene, path.empty() ? 0 : -1);
 }

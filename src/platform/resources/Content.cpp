@@ -7,6 +7,9 @@
 #include "platform/core/Strings.h"
 
 namespace vq {
+
+ContentError::ContentError(std::string_view message) : std::runtime_error(Printable(message)) {}
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,7 +12,8 @@ namespace vq {
 /// Something wrong with a content file. The message starts with the file, and the line where it is known.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// What it quotes of a damaged file is shown as `Printable`.
+    explicit ContentError(std::string_view message);
 };
 
 /// The files of the content folders, found by path without regard to case. Reached as `Shared<Content>()`.

@@ -9,6 +9,12 @@ namespace vq {
 
 struct IdScope;
 
+/// Far deeper than any content file. A deeper one is refused, since everything that walks content walks it by
+/// recursion.
+constexpr int kMaxNesting = 100;
+/// Far more than any content file repeats a thing. More is a slip of the keyboard that would take all memory.
+constexpr int kMaxRepeats = 1000;
+
 /// A piece of an XML or JSON content file that remembers where it was written.
 struct Node {
     /// An XML attribute or a JSON scalar is `Text`; an XML element or a JSON object is a `Record`.

@@ -61,7 +61,10 @@ private:
         Node& node = open.empty() ? root : open.back()->children.emplace_back();
         const int at = name.empty() ? line : nameLine;
         node = {kind, std::exchange(name, {}), std::move(text), {}, file, at};
-        if (kind != Node::Kind::Text) open.push_back(&node);
+        if (kind == Node::Kind::Text) return true;
+        if (open.size() >= kMaxNesting)
+            throw ContentError(fmt::format("{}:{}: nested deeper than {}", *file, line, kMaxNesting));
+        open.push_back(&node);
         return true;
     }
 

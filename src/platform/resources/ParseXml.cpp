@@ -23,7 +23,7 @@ public:
         const auto result =
             document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result) throw ContentError(fmt::format("{}:{}: {}", *file, LineAt(result.offset), result.description()));
-        return Convert(document.document_element());
+        return Convert(document.document_element(), 1);
     }
 
 private:
@@ -35,8 +35,9 @@ private:
         return {kind, name, value, {}, file, LineAt(name - text.data())};
     }
 
-    Node Convert(pugi::xml_node element) const {
+    Node Convert(pugi::xml_node element, int depth) const {
         Node node = Make(Node::Kind::Record, element.name(), "");
+        if (depth > kMaxNesting) node.Fail(fmt::format("nested deeper than {}", kMaxNesting));
         for (const auto attribute : element.attributes()) {
             Node value = Make(Node::Kind::Text, attribute.name(), attribute.value());
             if (node.Find(value.name)) value.Fail("given twice");
@@ -44,7 +45,7 @@ private:
         }
         for (const auto child : element.children()) {
             if (child.type() != pugi::node_element) node.Fail("text belongs in an attribute");
-            node.children.push_back(Convert(child));
+            node.children.push_back(Convert(child, depth + 1));
         }
         return node;
     }

@@ -213,6 +213,10 @@ private:
     void Repeat(Plan& parent, const Node& element, const Place& place) {
         const auto items = place.Value(element, "each", std::vector<std::string>{});
         const int count = place.Value(element, "repeat", Count(items));
+        if (count > kMaxRepeats) {
+            const Node* repeat = element.Find("repeat");
+            (repeat ? *repeat : element).Fail(fmt::format("more than {} repeats", kMaxRepeats));
+        }
         const int columns = place.Value(element, "columns", 0);
         const Vec2 step = place.Value(element, "step", Vec2{});
         for (int i = 0; i < count; ++i) {

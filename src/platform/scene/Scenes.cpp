@@ -7,8 +7,20 @@
 
 namespace vq {
 
+namespace {
+
+constexpr const char* kBuildList = "scenes/build";
+
+}  // namespace
+
+std::vector<std::string> Scenes::BuildList() {
+    auto paths = LoadAsset<std::vector<std::string>>(kBuildList);
+    if (paths.empty()) LoadAssetNode(kBuildList).Fail("lists no scene");
+    return paths;
+}
+
 void Scenes::Load(int buildIndex) {
-    const auto paths = LoadAsset<std::vector<std::string>>("scenes/build");
+    const auto paths = BuildList();
     if (!InRange(buildIndex, paths)) return LogFault("There is no scene with the build index {}", buildIndex);
     Load(paths[buildIndex], buildIndex);
 }

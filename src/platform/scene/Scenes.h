@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Event.h"
 
@@ -10,6 +11,10 @@ namespace vq {
 /// Loads scenes by build index, which is their place in content/scenes/build.json. Reached as `Shared<Scenes>()`.
 class Scenes {
 public:
+    /// The scenes' paths by build index. Throws a `ContentError` when there are none, since the game starts in the
+    /// first.
+    static std::vector<std::string> BuildList();
+
     /// Replaces the scene at the start of the next step.
     void Load(int buildIndex);
     /// The same for a scene outside the list, such as a test's, which then stands in for a build index.

@@ -73,6 +73,7 @@ void AddKeys(const Rig& rig, Animation& animation, const Node& owner, float star
         const float time = start + As<float>(Required(key, "t"));
         const Node* repeat = key.Find("repeat");
         if (!repeat) AddKey(rig, animation, key, time);
+        if (repeat && As<int>(*repeat) > kMaxRepeats) repeat->Fail(fmt::format("more than {} repeats", kMaxRepeats));
         for (int round = 0; repeat && round < As<int>(*repeat); ++round) {
             AddKeys(rig, animation, key, time + static_cast<float>(round) * As<float>(Required(key, "every")));
         }

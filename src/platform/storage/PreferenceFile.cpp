@@ -69,6 +69,16 @@ void RequireWritable(const fs::path& path) {
     if (access(path.c_str(), R_OK | W_OK) != 0 && errno != ENOENT) ThrowUnusable(path, std::strerror(errno));
 }
 
+/// The database, its log and its shared memory: a session that can write none of them would be lost at its end.
+void RequireWritableFiles(const fs::path& database) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path file = database.string() + suffix;
+        std::error_code error;
+        if (fs::is_directory(file, error)) ThrowUnusable(file, "it is a folder");
+        RequireWritable(file);
+    }
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder) : path(folder / kName) {
@@ -76,7 +86,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder) : path(folder / kName) {
     fs::create_directories(folder, error);
     if (error) ThrowUnusable(folder, error.message());
     RequireWritable(folder);
-    RequireWritable(path);
+    RequireWritableFiles(path);
 
     folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (flock(folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -106,8 +116,10 @@ Preferences::Values PreferenceFile::Load() {
 
 fs::path PreferenceFile::SetAside() {
     Disconnect();
-    std::string kept = path.string() + ".damaged";
-    for (int copy = 2; fs::exists(kept); ++copy) kept = fmt::format("{}.damaged-{}", path.string(), copy);
+    // The log and the shared memory go with their database, so no copy's name may be taken by any of the three.
+    const std::string kept = SetAsideName(path.string(), [](const std::string& name) {
+        return fs::exists(name) || fs::exists(name + "-wal") || fs::exists(name + "-shm");
+    });
     for (const char* suffix : {"-wal", "-shm", ""}) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, kept + suffix);
     }

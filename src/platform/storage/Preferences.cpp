@@ -17,6 +17,12 @@ const T* Find(const Preferences::Values& values, std::string_view key) {
 
 }  // namespace
 
+std::string SetAsideName(std::string_view name, const std::function<bool(const std::string&)>& taken) {
+    std::string kept = fmt::format("{}.damaged", name);
+    for (int copy = 2; taken(kept); ++copy) kept = fmt::format("{}.damaged-{}", name, copy);
+    return kept;
+}
+
 Preferences::Preferences() = default;
 Preferences::~Preferences() = default;
 
@@ -51,6 +57,14 @@ void Preferences::DeleteKey(std::string_view key) {
     }
 }
 
+std::string Preferences::SetAside(std::string_view key) {
+    const std::string kept = SetAsideName(key, [this](const std::string& name) { return HasKey(name); });
+    if (const auto found = values.find(key); found != values.end()) Set(kept, found->second);
+    DeleteKey(key);
+    NoteSetAside();
+    return kept;
+}
+
 void Preferences::DeleteAll() {
     for (const auto& [key, value] : values) changed.insert(key);
     values.clear();
@@ -65,6 +79,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
         problem = fmt::format("The saved game could not be read ({}). It is kept as {}, and a new game begins.",
                               damage.what(), file->SetAside().string());
         LogError("{}", problem);
+        NoteSetAside();
         values = file->Load();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,10 @@
 namespace vq {
 
 class PreferenceFile;
+
+/// The name under which something unreadable is kept: the first of "NAME.damaged", "NAME.damaged-2", ... that is not
+/// taken, so that no earlier copy is ever overwritten.
+std::string SetAsideName(std::string_view name, const std::function<bool(const std::string&)>& taken);
 
 /// The persistent store of integers and texts by key. All writes of one step reach the disk as one transaction.
 /// It lives in memory alone until it is opened on a folder.
@@ -45,6 +50,13 @@ public:
     /// What the player should know about the store; empty when all is well.
     const std::string& Problem() const { return problem; }
 
+    /// Moves an unreadable value to its `SetAsideName`, and answers that key.
+    std::string SetAside(std::string_view key);
+    /// Says that this start kept something unreadable aside, whether the whole store or a value in it.
+    void NoteSetAside() { setAsideNoticed = true; }
+    /// Whether this start has set something aside that the player has not been told of. Asking tells.
+    bool TakeSetAsideNotice() { return std::exchange(setAsideNoticed, false); }
+
 private:
     void Set(std::string_view key, Value value);
 
@@ -54,6 +66,7 @@ private:
     std::string problem;
     int commitsToSkip = 0;
     bool failing = false;
+    bool setAsideNoticed = false;
 };
 
 Preferences& Prefs();

@@ -2,6 +2,7 @@
 #include "platform/resources/Asset.h"
 #include "platform/resources/Content.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/Scenes.h"
 #include "tools/content-check/Rule.h"
 
 namespace vq {
@@ -17,8 +18,10 @@ CONTENT_RULE(TemplatesAndScenesBuild) {
     for (const std::string& file : Shared<Content>().List("", ".xml")) {
         if (file != "ui/styles.xml") findings.Try(file, [&] { CheckTemplate(ResourcePath(file)); });
     }
+    std::vector<std::string> scenes;
+    findings.Try("scenes/build.json", [&] { scenes = Scenes::BuildList(); });
     if (!findings.full) return;
-    for (const std::string& scene : LoadAsset<std::vector<std::string>>("scenes/build")) {
+    for (const std::string& scene : scenes) {
         if (!Prefab{scene}.Exists()) findings.Add("scenes/build.json", "there is no scene {}", scene);
     }
 }

@@ -10,6 +10,11 @@
 #include "tools/playtest/PlayJson.h"
 #include "tools/playtest/Registry.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// From the address checker's run-time library, whose headers are not always installed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace vq {
 namespace {
 
@@ -55,7 +60,13 @@ void FindTheMenu(Playtest& game) {
 }  // namespace
 
 PLAYTEST_FIELD(memory) {
-    return {{"objects", Shared<World>().ObjectCount()}, {"heap", mallinfo2().uordblks}};
+#if defined(__SANITIZE_ADDRESS__)
+    // The checked build has an allocator of its own, which the C library knows nothing of.
+    const size_t heap = __sanitizer_get_current_allocated_bytes();
+#else
+    const size_t heap = mallinfo2().uordblks;
+#endif
+    return {{"objects", Shared<World>().ObjectCount()}, {"heap", heap}};
 }
 
 PLAYTEST_COMMAND(audit, "audit") {

@@ -6,6 +6,15 @@
 #include "platform/device/Device.h"
 
 namespace vq {
+namespace {
+
+template <class Record>
+void Keep(std::deque<Record>& records, const Record& record) {
+    records.push_back(record);
+    if (records.size() > LocalAnalytics::kKeptRecords) records.pop_front();
+}
+
+}  // namespace
 
 std::string ToJsonText(const AnalyticsEvent& event) {
     using Json = nlohmann::ordered_json;
@@ -28,12 +37,12 @@ void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view val
 
 void LocalAnalytics::LogEvent(const AnalyticsEvent& event) {
     if (!collecting) return;
-    events.push_back(event);
+    Keep(events, event);
     Append("event", event);
 }
 
 void LocalAnalytics::TrackAdRevenue(const AdRevenue& revenue) {
-    revenues.push_back(revenue);
+    Keep(revenues, revenue);
     Append("revenue", {revenue.source,
                        {{"amount", revenue.ad.revenue},
                         {"currency", revenue.currency},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "platform/services/Advertising.h"
@@ -13,11 +14,13 @@ public:
     static constexpr const char* kFile = "analytics.jsonl";
     static constexpr const char* kOlderFile = "analytics.1.jsonl";
     static constexpr size_t kMaxFileSize = size_t{256} * 1024;
+    /// Enough for any one look back, and bounded, since a long session records without end.
+    static constexpr size_t kKeptRecords = 1000;
 
     Status status = Status::Available;
-    /// What was recorded since the start.
-    std::vector<AnalyticsEvent> events;
-    std::vector<AdRevenue> revenues;
+    /// The latest of what was recorded since the start, oldest first.
+    std::deque<AnalyticsEvent> events;
+    std::deque<AdRevenue> revenues;
     std::map<std::string, std::string> properties;
 
     Status CheckDependencies() override { return status; }
