@@ -82,7 +82,7 @@ void PlayerControl::UpdateInputNote() {
     const bool inTheAir = moveHandler->isJump();
     const bool mayUseUltra = inputCtr->unlockUltra && !TutorialFlags::isTutorial();
     buttons.lockUltra.SetEnable(!ultraMoveState->CanEnterState() || inTheAir || !mayUseUltra);
-    buttons.lockKame.SetEnable(!ultimateMoveState->CanEnterState() || inTheAir);
+    buttons.lockBeam.SetEnable(!ultimateMoveState->CanEnterState() || inTheAir);
     buttons.lockKi.SetEnable(!normalMoveState->CanEnterState());
     buttons.lockFlash.SetEnable(!dashState->CanEnterState());
     if (Shared<Input>().KeyPressed(kNextMemberKey)) BringNextMember();

@@ -25,7 +25,7 @@ tool name-talents
 holds DataTable/ConfigTalentData.json '"name":"STRENGTH"'
 tool copy-layout ui/Map/Map1 ui/Map/Map2
 holds ui/Map/Map2.xml "$(tr -d ' \n' <"$copy/ui/Map/Waves.xml" | grep -o 'stops="[^"]*"')"
-[[ $(tool find-animation Skill_Volley) == *Marune_kame/* ]]
+[[ $(tool find-animation Skill_Volley) == *Marune_beam/* ]]
 [[ $(tool pool-entries ui/views) == *'<uIPoolObjects name="MenuView"/>'* ]]
 "$build/content-check" --content "$copy" Templates
 

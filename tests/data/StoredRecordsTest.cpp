@@ -85,8 +85,8 @@ TEST_F(StoredRecords, KeepTheirStoredForm) {
               R"("get_online_reward_counter_video":-1,"freeRevival":0,"commonkey":0,"epickey":0,"ticket_spin":0,)"
               R"("zeni":777,"diamond":0,"buffgold":false,"dayLogin":0,"playedDay":4,"ratingCounter":0,)"
               R"("rewardVideoView":0,"doubleDailyTaskReward":false,"refreshDailyTaskReward":false,)"
-              R"("dailyDiamondRemain":0,"friezaAdsWatched":0,"futureAdsWatched":0,"frieza3AdsWatched":0,)"
-              R"("blueVegetaAdsWatched":0,"totalAdsWatched":0,"totalIapPurchased":0,"dt":{"15":{"n":2,"ic":false}},)"
+              R"("dailyDiamondRemain":0,"hero1AdsWatched":0,"hero2AdsWatched":0,"hero3AdsWatched":0,)"
+              R"("hero4AdsWatched":0,"totalAdsWatched":0,"totalIapPurchased":0,"dt":{"15":{"n":2,"ic":false}},)"
               R"("lastHeroChoose":0,"lastLogin":"0001-01-01T00:00:00","lastFreeCasino":"2027-01-02T03:04:05+00:00",)"
               R"("starterPackTime":"2027-01-02T03:04:05+00:00"})");
     EXPECT_EQ(Prefs().GetString("cache.win.level"),

@@ -15,7 +15,7 @@ TEST_F(PreviewTest, ThePreviewHeroCastsItsThreeSkillsAndNobodyIsHurt) {
     EXPECT_EQ(Player().stateID(), IdleStateID);
 
     const std::pair<const char*, StateID> casts[] = {
-        {"press KI", NormalMoveStateID}, {"press KAME", UltimateMoveStateID}, {"press ULTRA", UlTraMoveStateID}};
+        {"press KI", NormalMoveStateID}, {"press BEAM", UltimateMoveStateID}, {"press ULTRA", UlTraMoveStateID}};
     for (const auto& [press, state] : casts) {
         Place(120);
         Player().SetKI(Player().MaxKI());

@@ -80,7 +80,7 @@ TEST_F(AIControlTest, DashesIntoASkillsWindUp) {
     Enemy().SetKI(40);
     Enemy().ChangeState(Enemy().chargeEnergyState);
     Player().SetKI(Player().MaxKI());
-    Do("press KAME");
+    Do("press BEAM");
     EXPECT_TRUE(Reaches(Enemy(), DashStateID, 0.1f));
     EXPECT_TRUE(Reaches(Player(), HitNormalStateID, 0.5f));
     EXPECT_EQ(Time().scale, 1);

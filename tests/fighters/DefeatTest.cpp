@@ -61,7 +61,7 @@ TEST_F(DefeatTest, TheEnemyCelebratesARefusedRevive) {
 TEST_F(DefeatTest, ADeathWaitsForTheSkillAndThenNothingTouchesTheWinner) {
     Begin();
     Player().SetKI(Player().MaxKI());
-    Do("press KAME");
+    Do("press BEAM");
     Enemy().SetHP(0);
     game.Wait(0.5f);
     EXPECT_FALSE(Battle().isEndBattle);
@@ -196,7 +196,7 @@ TEST_F(TeamTest, AComboFindsNothingToStrikeOverAFallenMember) {
 TEST_F(TeamTest, TheControlsStayAwayUntilTheMemberAfterASkillsVictimHasArrived) {
     const Ref<Object> button = TouchButton::Named("KI")->object();
     Player().SetKI(Player().MaxKI());
-    Do("press KAME");
+    Do("press BEAM");
     Enemy().SetHP(0);
     ASSERT_TRUE(game.StepUntil([] { return Enemy().IsDown(); }));
     EXPECT_EQ(button->WorldMatrix().x, Vec2{});

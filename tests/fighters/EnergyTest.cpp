@@ -61,7 +61,7 @@ TEST_F(EnergyTest, AFullChargeTransformsAFighterWithAFurtherPowerLevel) {
 
 TEST_F(EnergyTest, ASkillTakesTheScreenAndAHitGivesEverythingBack) {
     Begin();
-    Cast("KAME");
+    Cast("BEAM");
     EXPECT_EQ(Player().KI(), Player().MaxKI() - Stats().ultimateMoveData.kiCost);
     EXPECT_EQ(Time().scale, 0.75f);
     ASSERT_TRUE(game.StepUntil([] { return SkillsOut() == 1; }, 3));
@@ -80,7 +80,7 @@ TEST_F(EnergyTest, ASkillTakesTheScreenAndAHitGivesEverythingBack) {
 TEST_F(EnergyTest, AContestOutlastsTheClockAndLosingItHurts) {
     Begin();
     Stats().ultimateMoveData.projectile.prefab = {};
-    Cast("KAME");
+    Cast("BEAM");
     Report({.isHitSuperSkill = true});
     EXPECT_FALSE(Reaches(Player(), IdleStateID, 10));
     Report({true, true, true});
@@ -94,14 +94,14 @@ TEST_F(EnergyTest, TheTimedJumpLaunchesOnceAndEndsWithItsState) {
     move.flash = true;
     move.flashTime = 0.4f;
     move.flashDelta = 40;
-    Cast("KAME");
+    Cast("BEAM");
     ASSERT_TRUE(game.StepUntil([] { return SkillsOut() > 0; }, 3));
     EXPECT_NEAR(Player().GetOpDistance(), 40, 1);
     EXPECT_EQ(SkillsOut(), 1);
 
     game.Wait(10);
     Place(160);
-    Cast("KAME");
+    Cast("BEAM");
     ASSERT_TRUE(game.StepUntil([] { return Player().GetOpDistance() < 150; }, 3));
     Strike(Player());
     EXPECT_FALSE(game.StepUntil([] { return SkillsOut() > 0; }, 1));

@@ -164,11 +164,11 @@ TEST_F(MovementTest, AJumpLandsAndStaysLandedWhateverTheGroundsHeight) {
         Do("stick 0 1");
         game.Wait(0.1f);
         Do("stick 0 0");
-        EXPECT_TRUE(InputNote::I().lockKame.Enable());
+        EXPECT_TRUE(InputNote::I().lockBeam.Enable());
         ASSERT_TRUE(game.StepUntil([&] { return mover.becameGroundedThisFrame(); }, 2));
         game.Step();
         EXPECT_FALSE(game.StepUntil([&] { return mover.isJump() || !mover.isGrounded(); }, 0.5f)) << ground;
-        EXPECT_FALSE(InputNote::I().lockKame.Enable());
+        EXPECT_FALSE(InputNote::I().lockBeam.Enable());
     }
 }
 

@@ -20,7 +20,7 @@ const PaidAction kSpins[] = {
     {"WheelForAVideo", {ScenarioPart("wheel")}, {"tap CasinoView.AdsSpin"}, kWheelSeconds},
     {"FeaturedHeroForTickets",
      {R"(pref SAVE_GAME_DATA {"ticket_spin":10})", ScenarioPart("wheel")},
-     {"tap CasinoView.UnlockMinato"},
+     {"tap CasinoView.UnlockFeatured"},
      4},
     // Lost where the draw after the fight offers the free spin. Its prize, a key, is paid as its dialog opens; the
     // lose popup, with counters of its own, follows two seconds later.

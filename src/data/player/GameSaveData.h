@@ -40,10 +40,10 @@ struct GameSaveData {
     bool doubleDailyTaskReward = false;
     bool refreshDailyTaskReward = false;
     int dailyDiamondRemain = 0;
-    int friezaAdsWatched = 0;
-    int futureAdsWatched = 0;
-    int frieza3AdsWatched = 0;
-    int blueVegetaAdsWatched = 0;
+    int hero1AdsWatched = 0;
+    int hero2AdsWatched = 0;
+    int hero3AdsWatched = 0;
+    int hero4AdsWatched = 0;
     int totalAdsWatched = 0;                 ///< Rewarded videos today.
     int totalIapPurchased = 0;               ///< Offers granted so far.
     std::map<int, DailyTaskData> dailyTask;  ///< By `TypeMission`.

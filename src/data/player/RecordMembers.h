@@ -40,10 +40,10 @@ void Members(GameSaveData& save, auto&& member) {
     member("doubleDailyTaskReward", save.doubleDailyTaskReward);
     member("refreshDailyTaskReward", save.refreshDailyTaskReward);
     member("dailyDiamondRemain", save.dailyDiamondRemain);
-    member("friezaAdsWatched", save.friezaAdsWatched);
-    member("futureAdsWatched", save.futureAdsWatched);
-    member("frieza3AdsWatched", save.frieza3AdsWatched);
-    member("blueVegetaAdsWatched", save.blueVegetaAdsWatched);
+    member("hero1AdsWatched", save.hero1AdsWatched);
+    member("hero2AdsWatched", save.hero2AdsWatched);
+    member("hero3AdsWatched", save.hero3AdsWatched);
+    member("hero4AdsWatched", save.hero4AdsWatched);
     member("totalAdsWatched", save.totalAdsWatched);
     member("totalIapPurchased", save.totalIapPurchased);
     member("dt", save.dailyTask);

@@ -54,7 +54,7 @@ int CampaignHp(int base) {
 }  // namespace
 
 void CharacterInfo::describe(Schema<CharacterInfo>& schema) {
-    VQ_FIELDS(fighterName, ID, animatorController, maxHP, dameScale, def, coolDownKame, coolDownUltra, moveSpd, kiColor,
+    VQ_FIELDS(fighterName, ID, animatorController, maxHP, dameScale, def, coolDownBeam, coolDownUltra, moveSpd, kiColor,
               ghostColor, animIdle, normalMoveData, ultimateMoveData, ultraMoveData, superMoveData, chargeEnergyData,
               counterStateData, dashStateData, atkData, hitDataList, soundData);
 }

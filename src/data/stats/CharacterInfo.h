@@ -29,7 +29,7 @@ public:
     int maxHP = 0;
     float dameScale = 1;  ///< Fighters share their hit records; this is how much harder or softer this one hits.
     int def = 0;
-    float coolDownKame = 5;
+    float coolDownBeam = 5;
     float coolDownUltra = 10;
     Vec2 moveSpd;
     Color kiColor;
@@ -55,7 +55,7 @@ public:
     int totalMoveSpeed(int level) const;
     int totalDamage(int level) const;
     int totalDamage_NextRank(int level) const;
-    float getCoolDownKame(int /*level*/) const { return coolDownKame; }
+    float getCoolDownBeam(int /*level*/) const { return coolDownBeam; }
     float getCoolDownUltra(int /*level*/) const { return coolDownUltra; }
 
     // As the computer's fighter: by campaign level or tournament round.

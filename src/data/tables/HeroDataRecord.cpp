@@ -32,7 +32,7 @@ void HeroDataRecord::Rankup::describe(Schema<Rankup>& schema) {
 
 void HeroDataRecord::describe(Schema<HeroDataRecord>& schema) {
     VQ_FIELDS(name, saveKey, levelData, element, skin_name, useLevelDataWithRank, levelDataWithRanks, feature_atlevel,
-              SkillKameName, SkillUltraName, btnKameSprite, btnUltraSprite, useIconSkillWithRank, btnKameSprites,
+              SkillBeamName, SkillUltraName, btnBeamSprite, btnUltraSprite, useIconSkillWithRank, btnBeamSprites,
               btnUltraSprites, ranks, MaxLevel, MaxLevel_UpRank, isUnockDefault, rankup);
 }
 
@@ -73,8 +73,8 @@ const std::string& HeroDataRecord::getSkin(int rank) const {
     return skin_name.at(std::clamp(rank, 0, getMaxRank_Upped()));
 }
 
-const HeroDataRecord::ButtonSkillSprite& HeroDataRecord::KameButton() const {
-    return useIconSkillWithRank ? btnKameSprites.at(getRank_Upped()) : btnKameSprite;
+const HeroDataRecord::ButtonSkillSprite& HeroDataRecord::BeamButton() const {
+    return useIconSkillWithRank ? btnBeamSprites.at(getRank_Upped()) : btnBeamSprite;
 }
 
 const HeroDataRecord::ButtonSkillSprite& HeroDataRecord::UltraButton() const {

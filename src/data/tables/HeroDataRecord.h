@@ -54,12 +54,12 @@ public:
     bool useLevelDataWithRank = false;
     std::vector<std::string> levelDataWithRanks;
     std::vector<FeatureAtLevel> feature_atlevel;
-    std::string SkillKameName;
+    std::string SkillBeamName;
     std::string SkillUltraName;
-    ButtonSkillSprite btnKameSprite;
+    ButtonSkillSprite btnBeamSprite;
     ButtonSkillSprite btnUltraSprite;
     bool useIconSkillWithRank = false;
-    std::vector<ButtonSkillSprite> btnKameSprites;
+    std::vector<ButtonSkillSprite> btnBeamSprites;
     std::vector<ButtonSkillSprite> btnUltraSprites;
     std::vector<ERank> ranks;
     int MaxLevel = 0;  ///< Counted from 0, as levels are.
@@ -99,7 +99,7 @@ public:
     const std::string& getSkin() const { return getSkin(getRank_Upped()); }
     const std::string& getSkin(int rank) const;
     /// The skill buttons' pictures at the current rank.
-    const ButtonSkillSprite& KameButton() const;
+    const ButtonSkillSprite& BeamButton() const;
     const ButtonSkillSprite& UltraButton() const;
 
     /// The two avatar styles, both drawn from the skin: the portrait and the face.

@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, HitDataIndexName> kBlows[] = {
     {AnimationIndex::ATK_COMBO_1, ATK_COMBO_2},
     {AnimationIndex::ATK_COMBO_2, ATK_COMBO_3},
     {AnimationIndex::ATK_COMBO_3, ATK_COMBO_4},
-    {"Atk_Combo_3-Truks", ATK_COMBO_4},
+    {"Atk_Combo_3-Alt", ATK_COMBO_4},
     {AnimationIndex::TELEPORT_ATK_UP, DASH_ATK},
     {AnimationIndex::TELEPORT_ATK_DOWN, DASH_ATK},
     {AnimationIndex::TELEPORT_ATK_BACK, DASH_ATK},

@@ -16,7 +16,7 @@ std::string Uses(const SkillMoveData& move, std::string_view animation, const st
 std::string CheckAnimMiss(std::string_view strAnimMiss, const std::map<std::string, CharacterInfo>& characterInfos) {
     std::string info;
     for (const auto& [name, stats] : characterInfos) {
-        info += Uses(stats.ultimateMoveData, strAnimMiss, name + "_kame");
+        info += Uses(stats.ultimateMoveData, strAnimMiss, name + "_beam");
         info += Uses(stats.ultraMoveData, strAnimMiss, name + "_ultra");
     }
     return info;

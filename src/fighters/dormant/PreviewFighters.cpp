@@ -18,7 +18,7 @@ public:
     void CheckNextState() override {
         if (input.ki) {
             fighter.TryState(fighter.normalMoveState);
-        } else if (!(input.kame && fighter.TryState(fighter.ultimateMoveState)) && input.ultra) {
+        } else if (!(input.beam && fighter.TryState(fighter.ultimateMoveState)) && input.ultra) {
             fighter.TryState(fighter.ultraMoveState);
         }
     }

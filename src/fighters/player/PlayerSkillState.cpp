@@ -32,10 +32,10 @@ void PlayerSkillState::OpenStage() {
 }
 
 void PlayerSkillState::StartCoolDown() const {
-    const float base = IsUltra() ? Stats().coolDownUltra : Stats().coolDownKame;
+    const float base = IsUltra() ? Stats().coolDownUltra : Stats().coolDownBeam;
     const float saved = ConfigDataManager::Talent(IsUltra() ? ETalent::SKILL_ULTIMATE : ETalent::SKILL_SPECIAL);
     InputNote& buttons = InputNote::I();
-    (IsUltra() ? buttons.coolDownUltra : buttons.coolDownKame).Active(std::max(base - saved, kShortestCoolDown), true);
+    (IsUltra() ? buttons.coolDownUltra : buttons.coolDownBeam).Active(std::max(base - saved, kShortestCoolDown), true);
 }
 
 void PlayerSkillState::Act() {

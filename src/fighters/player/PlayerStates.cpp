@@ -21,7 +21,7 @@ bool TryStance(Fighter& fighter, const InputManager& input) {
 }
 
 bool TrySkill(Fighter& fighter, const InputManager& input) {
-    return (input.kame && fighter.TryState(fighter.ultimateMoveState)) ||
+    return (input.beam && fighter.TryState(fighter.ultimateMoveState)) ||
            (input.ultra && fighter.TryState(fighter.ultraMoveState));
 }
 
@@ -90,7 +90,7 @@ void PlayerChargeEnergyState::OnFilled() {
 
 void PlayerChargeEnergyState::CheckNextState() {
     if (input.blockPress) return fighter.ChangeState(fighter.counterState);
-    if (input.kame) {
+    if (input.beam) {
         fighter.TryState(fighter.ultimateMoveState);
         return;
     }

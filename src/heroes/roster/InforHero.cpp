@@ -32,9 +32,9 @@ void InforHero::OnShowInfor(int id) const {
         ShowPromise(hero, CharacterInfo::OfHero(id));
     }
     ShowGrade(hero);
-    imgSkill_1->sprite = hero.KameButton().normal;
+    imgSkill_1->sprite = hero.BeamButton().normal;
     imgSkill_2->sprite = hero.UltraButton().normal;
-    txtSkill_1->SetKey(hero.SkillKameName);
+    txtSkill_1->SetKey(hero.SkillBeamName);
     txtSkill_2->SetKey(hero.SkillUltraName);
 }
 

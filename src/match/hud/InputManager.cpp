@@ -21,7 +21,7 @@ void InputManager::UpdateInput() {
 }
 
 void InputManager::ClearPresses() {
-    attack = blockPress = ki = kame = ultra = teleport = screenTab = false;
+    attack = blockPress = ki = beam = ultra = teleport = screenTab = false;
 }
 
 void InputManager::ReadPad() {
@@ -35,7 +35,7 @@ void InputManager::ReadInTutorial() {
     if (lesson.objMoveJoystic.active) ReadPad();
     attack = lesson.objATK.active && Pressed(button::kAttack);
     ki = lesson.objKi.active && Pressed(button::kKi);
-    kame = lesson.objKame.active && Pressed(button::kKame);
+    beam = lesson.objBeam.active && Pressed(button::kBeam);
     ultra = lesson.objUltra.active && Pressed(button::kUltra);
     teleport = lesson.objTeleport.active && Pressed(button::kTeleport);
     blockPress = lesson.objBlock.active && Pressed(button::kBlock);
@@ -50,7 +50,7 @@ void InputManager::ReadInUltraLesson() {
 
 void InputManager::ReadInFight() {
     InputNote& note = InputNote::I();
-    note.coolDownKame.OnUpdate(Time().delta);
+    note.coolDownBeam.OnUpdate(Time().delta);
     note.coolDownUltra.OnUpdate(Time().delta);
     ReadPad();
     attack = Pressed(button::kAttack);
@@ -64,15 +64,15 @@ void InputManager::ReadInFight() {
 void InputManager::ReadSkillButtons(InputNote& note) {
     const bool kiTry = Pressed(button::kKi);
     const bool teleportTry = Pressed(button::kTeleport);
-    const bool kameTry = Pressed(button::kKame) && !note.coolDownKame.Enable();
+    const bool beamTry = Pressed(button::kBeam) && !note.coolDownBeam.Enable();
     const bool ultraTry = Pressed(button::kUltra) && !note.coolDownUltra.Enable();
     ki = kiTry && !note.lockKi.Enable();
     teleport = teleportTry && !note.lockFlash.Enable();
-    kame = kameTry && !note.lockKame.Enable();
+    beam = beamTry && !note.lockBeam.Enable();
     ultra = ultraTry && unlockUltra && !note.lockUltra.Enable();
 
     // A jump locks the two skills too, and that is no lack of energy.
-    const bool skillRefused = (kameTry && !kame) || (ultraTry && unlockUltra && !ultra);
+    const bool skillRefused = (beamTry && !beam) || (ultraTry && unlockUltra && !ultra);
     if (kiTry != ki || teleportTry != teleport ||
         (skillRefused && !InGameManager::I().Player().moveHandler->isJump())) {
         note.ShowNoti(Localize("Battle.NotEnoughEnergy"));

@@ -8,7 +8,7 @@ class InputNote;
 namespace button {
 inline constexpr const char* kAttack = "ATK";
 inline constexpr const char* kKi = "KI";
-inline constexpr const char* kKame = "KAME";
+inline constexpr const char* kBeam = "BEAM";
 inline constexpr const char* kUltra = "ULTRA";
 inline constexpr const char* kTeleport = "TELEPORT";
 inline constexpr const char* kBlock = "BLOCK";
@@ -30,7 +30,7 @@ public:
     bool attack = false;
     bool blockPress = false;
     bool ki = false;
-    bool kame = false;
+    bool beam = false;
     bool ultra = false;
     bool teleport = false;
     bool screenTab = false;

@@ -37,7 +37,7 @@ void LockInput::SetSprites(const Sprite& normal, const Sprite& locked) {
 
 void InputNote::describe(Schema<InputNote>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(lockUltra, lockKame, lockKi, lockFlash, coolDownKame, coolDownUltra, txtNoti);
+    VQ_FIELDS(lockUltra, lockBeam, lockKi, lockFlash, coolDownBeam, coolDownUltra, txtNoti);
 }
 
 int InputNote::UltraLevel() {
@@ -45,7 +45,7 @@ int InputNote::UltraLevel() {
 }
 
 void InputNote::Start() {
-    coolDownKame.Active(0, false);
+    coolDownBeam.Active(0, false);
     coolDownUltra.Active(0, false);
     SetIconSkill();
 }
@@ -54,7 +54,7 @@ void InputNote::SetIconSkill() {
     const HeroDataRecord& hero = ConfigDataManager::Hero(GameManager::I().player());
     const bool levelLocked = hero.getLevel() < UltraLevel() || TutorialFlags::isTutorial();
     const auto& ultra = hero.UltraButton();
-    lockKame.SetSprites(hero.KameButton().normal, hero.KameButton().locked);
+    lockBeam.SetSprites(hero.BeamButton().normal, hero.BeamButton().locked);
     lockUltra.SetSprites(ultra.normal, levelLocked ? ultra.locked_LV : ultra.locked);
 }
 

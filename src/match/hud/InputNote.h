@@ -43,10 +43,10 @@ public:
     void Start() override;
 
     LockInput lockUltra;
-    LockInput lockKame;
+    LockInput lockBeam;
     LockInput lockKi;
     LockInput lockFlash;
-    CoolDownSkill coolDownKame;
+    CoolDownSkill coolDownBeam;
     CoolDownSkill coolDownUltra;
 
 private:

@@ -36,16 +36,16 @@ VQ_COMPONENT(TutorialScene);
 
 void TutorialScene::describe(Schema<TutorialScene>& schema) {
     schema.Base<Component>();
-    VQ_FIELDS(objMoveJoystic, objCharge, objATK, objKi, objKame, objTeleport, objBlock, objUltra);
+    VQ_FIELDS(objMoveJoystic, objCharge, objATK, objKi, objBeam, objTeleport, objBlock, objUltra);
     VQ_FIELDS(objLock, objAlert, objTargetNPC, targetMoveDistance);
-    VQ_FIELDS(tfATK, tfKI, tfUltra, tfKame, tfTele, tfBlock, tfCharge);
+    VQ_FIELDS(tfATK, tfKI, tfUltra, tfBeam, tfTele, tfBlock, tfCharge);
 }
 
 void TutorialScene::Awake() {
     isTutorial() = true;
     isTutorialUI() = true;
     SetActive(objAlert, false);
-    for (const Ref<Object>& button : {tfATK, tfKI, tfUltra, tfKame, tfTele, tfBlock, tfCharge}) button->scale = {};
+    for (const Ref<Object>& button : {tfATK, tfKI, tfUltra, tfBeam, tfTele, tfBlock, tfCharge}) button->scale = {};
     for (const char* guide : kMenuGuides) Prefs().SetInt(guide, 1);
 }
 
@@ -124,9 +124,9 @@ Sequence TutorialScene::TeachCharge() {
 }
 
 Sequence TutorialScene::TeachBeam() {
-    Teach(objKame, tfKame);
-    while (!Controls().kame) co_await NextFrame();
-    Lock(objKame);
+    Teach(objBeam, tfBeam);
+    while (!Controls().beam) co_await NextFrame();
+    Lock(objBeam);
     while (Pupil().stateID() == StateID::UltimateMoveStateID) co_await NextFrame();
 }
 
@@ -153,7 +153,7 @@ void TutorialScene::Lock(TutObj& control) {
 }
 
 void TutorialScene::UnlockAll() {
-    for (TutObj* control : {&objMoveJoystic, &objCharge, &objATK, &objKi, &objKame, &objTeleport, &objBlock}) {
+    for (TutObj* control : {&objMoveJoystic, &objCharge, &objATK, &objKi, &objBeam, &objTeleport, &objBlock}) {
         control->active = true;
     }
     objUltra.active = false;

@@ -19,7 +19,7 @@ public:
     TutObj objCharge;
     TutObj objATK;
     TutObj objKi;
-    TutObj objKame;
+    TutObj objBeam;
     TutObj objTeleport;
     TutObj objBlock;
     TutObj objUltra;
@@ -45,7 +45,7 @@ private:
     Ref<Object> objTargetNPC;
     float targetMoveDistance = 0;
     /// The buttons, each out of sight until its step.
-    Ref<Object> tfATK, tfKI, tfUltra, tfKame, tfTele, tfBlock, tfCharge;
+    Ref<Object> tfATK, tfKI, tfUltra, tfBeam, tfTele, tfBlock, tfCharge;
 };
 
 }  // namespace vq

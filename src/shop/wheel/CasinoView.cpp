@@ -77,13 +77,13 @@ void CasinoView::describe(Schema<CasinoView>& schema) {
     VQ_FIELDS(wheel, imgRewards, txtRewards, wheelGroup, placeWithoutHero, featured, spinButtons, objBusy);
     VQ_FIELDS(txtCoinSpin, txtGemSpin, imgVideo, objVideoReady, videoWait, txtRemaining, objFree, freeWait, ticketsWon,
               txtTicketsWon);
-    VQ_HANDLERS(FreeSpin, FreeSpin2, AdsSpin, SpinByGem, UnlockMinato);
+    VQ_HANDLERS(FreeSpin, FreeSpin2, AdsSpin, SpinByGem, UnlockFeatured);
 }
 
 void CasinoView::OnEnable() {
     View::OnEnable();
     isWatching = false;
-    DataManager::I().OnItemChange.Subscribe(this, &CasinoView::CheckMinato);
+    DataManager::I().OnItemChange.Subscribe(this, &CasinoView::CheckFeatured);
 }
 
 void CasinoView::OnDisable() {
@@ -101,7 +101,7 @@ void CasinoView::Setup(std::shared_ptr<ViewParams> params) {
     freeWait->Follow(TimeToNewDay);
     ShowSegments();
     UpdateUI();
-    CheckMinato();
+    CheckFeatured();
 }
 
 bool CasinoView::PreWalkIn() {
@@ -140,7 +140,7 @@ void CasinoView::UpdateUI() {
     objBusy->SetActive(IsBusy());
 }
 
-void CasinoView::CheckMinato() {
+void CasinoView::CheckFeatured() {
     featured->Refresh();
     wheelGroup->at = featured->IsOwned() ? placeWithoutHero : Vec2{};
 }
@@ -201,11 +201,11 @@ void CasinoView::ShowTicketsWon(int tickets) {
     ticketsWon->Play("Pop");
 }
 
-void CasinoView::UnlockMinato() {
+void CasinoView::UnlockFeatured() {
     if (!featured->Buy(kSource)) return;
     const auto hero = std::make_shared<PopupUnlockParams>(featured->ID_Hero);
     if (BaseDialog* celebration = DialogManager::Show(DialogIndex::PopupUnlock, hero)) {
-        celebration->onClose.SubscribeOnce(this, &CasinoView::CheckMinato);
+        celebration->onClose.SubscribeOnce(this, &CasinoView::CheckFeatured);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     /// Ten draws, shown as cards.
     void SpinByGem();
     /// Trades tickets for the featured hero.
-    void UnlockMinato();
+    void UnlockFeatured();
 
     void Setup(std::shared_ptr<ViewParams> params) override;
     bool PreWalkIn() override;
@@ -44,7 +44,7 @@ private:
     void ShowTicketsWon(int tickets);
     void ShowSegments();
     void UpdateUI();
-    void CheckMinato();
+    void CheckFeatured();
 
     Ref<PrizeWheel> wheel;
     Refs<Image> imgRewards;

@@ -11,8 +11,8 @@ constexpr float kTipInset = 1;
 
 }  // namespace
 
-VQ_COMPONENT(Kameha);
-VQ_COMPONENT(UltraHashirama);
+VQ_COMPONENT(StraightBeam);
+VQ_COMPONENT(UltraStraightBeam);
 
 void GrowingBeam::Launch() {
     Beam::Launch();
@@ -38,12 +38,12 @@ void GrowingBeam::FitBody() const {
     }
 }
 
-void Kameha::describe(Schema<Kameha>& schema) {
+void StraightBeam::describe(Schema<StraightBeam>& schema) {
     schema.Base<Beam>();
     VQ_FIELDS(waitAnimCompleted);
 }
 
-void Kameha::OnFinalHit() {
+void StraightBeam::OnFinalHit() {
     if (waitAnimCompleted) return object().SetActive(false);
     GrowingBeam::OnFinalHit();
 }

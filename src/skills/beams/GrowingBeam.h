@@ -19,11 +19,11 @@ private:
     float currentDistance = 0;
 };
 
-class Kameha : public GrowingBeam {
+class StraightBeam : public GrowingBeam {
 public:
-    static void describe(Schema<Kameha>& schema);
+    static void describe(Schema<StraightBeam>& schema);
 
-    Kameha() {
+    StraightBeam() {
         UseUltimateRecords();
         lighterFxOnVictim = true;
     }
@@ -35,9 +35,9 @@ private:
 };
 
 /// Its final hit keeps the rhythm, announced by the last lighter one.
-class UltraHashirama : public GrowingBeam {
+class UltraStraightBeam : public GrowingBeam {
 public:
-    UltraHashirama() {
+    UltraStraightBeam() {
         hitCount = 4;
         finalHitWaits = true;
     }

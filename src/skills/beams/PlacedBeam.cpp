@@ -14,8 +14,8 @@ constexpr float kPastOpponent = 50;
 
 }  // namespace
 
-VQ_COMPONENT(KameNami);
-VQ_COMPONENT(UltraNami);
+VQ_COMPONENT(BallBeam);
+VQ_COMPONENT(UltraBallBeam);
 
 void PlacedBeam::describe(Schema<PlacedBeam>& schema) {
     schema.Base<Beam>();
@@ -43,16 +43,16 @@ void PlacedBeam::Run() {
     if (tfMain->ActiveSelf()) CheckHit();
 }
 
-Vec2 KameNami::BallTarget() const {
+Vec2 BallBeam::BallTarget() const {
     return {OpponentPosition().x, CameraFxHandle::I().top};
 }
 
-void UltraNami::describe(Schema<UltraNami>& schema) {
+void UltraBallBeam::describe(Schema<UltraBallBeam>& schema) {
     schema.Base<PlacedBeam>();
     VQ_FIELDS(targetTop);
 }
 
-Vec2 UltraNami::BallTarget() const {
+Vec2 UltraBallBeam::BallTarget() const {
     const CameraFxHandle& camera = CameraFxHandle::I();
     const float x = OpponentPosition().x;
     if (targetTop) return {x, camera.object().Position().y + kAboveCamera};
@@ -60,7 +60,7 @@ Vec2 UltraNami::BallTarget() const {
             tfStartBall->Position().y};
 }
 
-void UltraNami::OpenBeam() {
+void UltraBallBeam::OpenBeam() {
     PlacedBeam::OpenBeam();
     tfStartBall->SetActive(false);
 }

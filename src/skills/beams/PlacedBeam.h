@@ -31,14 +31,14 @@ private:
 };
 
 /// The ball rises to the top of the view, over the opponent, and stays.
-class KameNami : public PlacedBeam {
+class BallBeam : public PlacedBeam {
     Vec2 BallTarget() const override;
 };
 
 /// The ball flies over the opponent or past it, and is gone when the beam opens.
-class UltraNami : public PlacedBeam {
+class UltraBallBeam : public PlacedBeam {
 public:
-    static void describe(Schema<UltraNami>& schema);
+    static void describe(Schema<UltraBallBeam>& schema);
 
 private:
     Vec2 BallTarget() const override;

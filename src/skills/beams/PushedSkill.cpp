@@ -5,7 +5,7 @@
 
 namespace vq {
 
-VQ_COMPONENT(UltraGenki);
+VQ_COMPONENT(UltraRollingBall);
 
 void PushedSkill::describe(Schema<PushedSkill>& schema) {
     schema.Base<MultiHitSkill>();
@@ -23,19 +23,19 @@ void PushedSkill::Touch(const Target& target) {
     MultiHitSkill::Touch(target);
 }
 
-void UltraGenki::describe(Schema<UltraGenki>& schema) {
+void UltraRollingBall::describe(Schema<UltraRollingBall>& schema) {
     schema.Base<PushedSkill>();
     VQ_FIELDS(delay);
 }
 
-void UltraGenki::Launch() {
+void UltraRollingBall::Launch() {
     PushedSkill::Launch();
     Aim(OpponentPosition() - object().Position());
     tween::Scale(object(), std::exchange(object().scale, {}), delay).SetEase(Ease::OutBack);
     WindUp(delay);
 }
 
-void UltraGenki::Run() {
+void UltraRollingBall::Run() {
     if (isEndSkill || IsWindingUp()) return;
     MoveAhead(TakeStep() * (IsHeldByHit() ? 1.0f : 2.0f));
     CheckHit();

@@ -31,9 +31,9 @@ private:
 };
 
 /// A ball that swells in place, and then rolls at the opponent.
-class UltraGenki : public PushedSkill {
+class UltraRollingBall : public PushedSkill {
 public:
-    static void describe(Schema<UltraGenki>& schema);
+    static void describe(Schema<UltraRollingBall>& schema);
 
     bool CanHitOppenent() override { return MeetsFighter(Reach()); }
 

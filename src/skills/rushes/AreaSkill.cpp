@@ -11,31 +11,31 @@ namespace {
 constexpr float kEruptionRadius = 300;
 }
 
-VQ_COMPONENT(UltraEdward);
-VQ_COMPONENT(UltimateItachi);
+VQ_COMPONENT(UltraQuake);
+VQ_COMPONENT(UltimateEye);
 
-void UltraEdward::describe(Schema<UltraEdward>& schema) {
+void UltraQuake::describe(Schema<UltraQuake>& schema) {
     schema.Base<MultiHitSkill>();
     VQ_FIELDS(tfFx, timeLeft);
 }
 
-void UltraEdward::Launch() {
+void UltraQuake::Launch() {
     MultiHitSkill::Launch();
     Aim(owner->Right());
     tfFx->SetPosition({CameraFxHandle::I().object().Position().x, MapInfo::Current().ground});
     EndAfter(timeLeft);
 }
 
-physics::Contacts UltraEdward::Reach() const {
+physics::Contacts UltraQuake::Reach() const {
     return CircleAt(tfFx->Position(), kEruptionRadius);
 }
 
-void UltimateItachi::describe(Schema<UltimateItachi>& schema) {
+void UltimateEye::describe(Schema<UltimateEye>& schema) {
     schema.Base<MultiHitSkill>();
     VQ_FIELDS(tfFx);
 }
 
-void UltimateItachi::Run() {
+void UltimateEye::Run() {
     if (isEndSkill) return;
     if (tfFx) tfFx->SetPosition(OpponentPosition());
     Touch({owner->_oppenent, OpponentPosition()});

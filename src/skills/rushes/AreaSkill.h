@@ -5,11 +5,11 @@
 namespace vq {
 
 /// Erupts from the ground under the camera, and strikes far around.
-class UltraEdward : public MultiHitSkill {
+class UltraQuake : public MultiHitSkill {
 public:
-    static void describe(Schema<UltraEdward>& schema);
+    static void describe(Schema<UltraQuake>& schema);
 
-    UltraEdward() { lighterFxOnVictim = finalFxOnVictim = true; }
+    UltraQuake() { lighterFxOnVictim = finalFxOnVictim = true; }
 
     std::string Flaw() const override { return tfFx ? MultiHitSkill::Flaw() : "tfFx is not set"; }
 
@@ -23,11 +23,11 @@ private:
 };
 
 /// Strikes the opponent wherever it stands.
-class UltimateItachi : public MultiHitSkill {
+class UltimateEye : public MultiHitSkill {
 public:
-    static void describe(Schema<UltimateItachi>& schema);
+    static void describe(Schema<UltimateEye>& schema);
 
-    UltimateItachi() { UseUltimateRecords(); }
+    UltimateEye() { UseUltimateRecords(); }
 
 private:
     void Run() override;

@@ -19,9 +19,9 @@ void Shift(Object& object, Vec2 step) {
 
 }  // namespace
 
-VQ_COMPONENT(UltraTruks);
-VQ_COMPONENT(UltraSanji);
-VQ_COMPONENT(UltraKakashi);
+VQ_COMPONENT(UltraCycloneRush);
+VQ_COMPONENT(UltraWaveRush);
+VQ_COMPONENT(UltraPounceRush);
 
 void Rush::describe(Schema<Rush>& schema) {
     schema.Base<MultiHitSkill>();
@@ -36,19 +36,19 @@ void Rush::PlayHitSound() const {
     if (hitData) owner->PlaySound(hitData->hitSound);
 }
 
-void UltraTruks::describe(Schema<UltraTruks>& schema) {
+void UltraCycloneRush::describe(Schema<UltraCycloneRush>& schema) {
     schema.Base<Rush>();
     VQ_FIELDS(delay);
 }
 
-void UltraTruks::Launch() {
+void UltraCycloneRush::Launch() {
     Rush::Launch();
     SplitRecord();
     WindUp(delay);
 }
 
 // The victim scales these shares by level once more, so the record's own damage has to be small.
-void UltraTruks::SplitRecord() {
+void UltraCycloneRush::SplitRecord() {
     hitNormal = hitData;
     if (!hitData) return;
     const int damage = hitData->getDamage(Shared<HumanFighter>().level, GameManager::I().player());
@@ -57,27 +57,27 @@ void UltraTruks::SplitRecord() {
     hitData->dame = damage % kFlurryShares;
 }
 
-void UltraTruks::Run() {
+void UltraCycloneRush::Run() {
     if (!IsWindingUp()) CheckHit();
 }
 
-void UltraSanji::describe(Schema<UltraSanji>& schema) {
+void UltraWaveRush::describe(Schema<UltraWaveRush>& schema) {
     schema.Base<Rush>();
     VQ_FIELDS(speed, timeLeft);
 }
 
-void UltraSanji::Launch() {
+void UltraWaveRush::Launch() {
     Rush::Launch();
     moveDirect = owner->Right();
     EndAfter(timeLeft);
 }
 
-void UltraSanji::Run() {
+void UltraWaveRush::Run() {
     CheckHit();
     if (!isEndSkill && IsLive()) Carry();
 }
 
-void UltraSanji::Carry() {
+void UltraWaveRush::Carry() {
     const MapInfo& stage = MapInfo::Current();
     const float x = object().Position().x;
     if (x <= stage.left + kCarryMargin || x >= stage.right - kCarryMargin) return;
@@ -92,12 +92,12 @@ void UltraSanji::Carry() {
     victim.SetPosition({std::clamp(carried.x, stage.left, stage.right), carried.y});
 }
 
-void UltraKakashi::describe(Schema<UltraKakashi>& schema) {
+void UltraPounceRush::describe(Schema<UltraPounceRush>& schema) {
     schema.Base<Rush>();
     VQ_FIELDS(speed, space);
 }
 
-void UltraKakashi::Launch() {
+void UltraPounceRush::Launch() {
     Rush::Launch();
     const Vec2 target = GetTargetPos();
     const float seconds = Distance(object().Position(), target) / speed;
@@ -106,7 +106,7 @@ void UltraKakashi::Launch() {
     EndAfter(seconds);
 }
 
-Vec2 UltraKakashi::GetTargetPos() const {
+Vec2 UltraPounceRush::GetTargetPos() const {
     const MapInfo& stage = MapInfo::Current();
     const Vec2 ahead = object().Position() + object().Right() * space;
     return {std::clamp(ahead.x, stage.left, stage.right), std::clamp(ahead.y, stage.ground, stage.sky)};

@@ -21,9 +21,9 @@ private:
 };
 
 /// A flurry on the spot, after a wind-up. Its hits are fifths of one record, and the last takes the remainder.
-class UltraTruks : public Rush {
+class UltraCycloneRush : public Rush {
 public:
-    static void describe(Schema<UltraTruks>& schema);
+    static void describe(Schema<UltraCycloneRush>& schema);
 
 private:
     void Launch() override;
@@ -36,9 +36,9 @@ private:
 };
 
 /// Carries its owner across the stage, and the opponent too from the first hit on.
-class UltraSanji : public Rush {
+class UltraWaveRush : public Rush {
 public:
-    static void describe(Schema<UltraSanji>& schema);
+    static void describe(Schema<UltraWaveRush>& schema);
 
 private:
     void Launch() override;
@@ -51,11 +51,11 @@ private:
 };
 
 /// Throws its owner to a point ahead, striking once on the way.
-class UltraKakashi : public Rush {
+class UltraPounceRush : public Rush {
 public:
-    static void describe(Schema<UltraKakashi>& schema);
+    static void describe(Schema<UltraPounceRush>& schema);
 
-    UltraKakashi() { isOneHit = true; }
+    UltraPounceRush() { isOneHit = true; }
 
     std::string Flaw() const override { return speed > 0 ? "" : "a leap needs a speed"; }
 

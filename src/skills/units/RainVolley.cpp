@@ -17,19 +17,19 @@ constexpr float kLeadAngle = 45;
 
 }  // namespace
 
-VQ_COMPONENT(UltraSasuke);
-VQ_COMPONENT(KameUsop);
+VQ_COMPONENT(UltraFallingVolley);
+VQ_COMPONENT(BroadsideVolley);
 
-Vec2 UltraSasuke::Origin(int /*index*/) const {
+Vec2 UltraFallingVolley::Origin(int /*index*/) const {
     return OpponentPosition() + Vec2{Random().Range(-kDropScatter, kDropScatter), kDropHeight};
 }
 
-void KameUsop::describe(Schema<KameUsop>& schema) {
+void BroadsideVolley::describe(Schema<BroadsideVolley>& schema) {
     schema.Base<Volley>();
     VQ_FIELDS(tfStart, speedStart);
 }
 
-void KameUsop::Launch() {
+void BroadsideVolley::Launch() {
     FocusOnPlayer();
     CameraFxHandle::I().ResetShow();
     Aim(owner->Right());
@@ -39,7 +39,7 @@ void KameUsop::Launch() {
     tfStart->SetActive(true);
 }
 
-void KameUsop::Run() {
+void BroadsideVolley::Run() {
     if (isAttack) return;
     if (tfStart->Position().y < CameraFxHandle::I().top) {
         tfStart->at += Vec2::FromAngle(kLeadAngle) * speedStart * Time().delta;
@@ -50,7 +50,7 @@ void KameUsop::Run() {
     Fire();
 }
 
-Vec2 KameUsop::Origin(int /*index*/) const {
+Vec2 BroadsideVolley::Origin(int /*index*/) const {
     const auto scatter = float(Random().Range(-kRainScatter, kRainScatter));
     return {OpponentPosition().x + scatter, CameraFxHandle::I().top + kRainAboveView};
 }

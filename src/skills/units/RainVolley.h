@@ -5,9 +5,9 @@
 namespace vq {
 
 /// Units drop from high above the opponent.
-class UltraSasuke : public Volley {
+class UltraFallingVolley : public Volley {
 public:
-    UltraSasuke() : Volley(Damage::Split) {}
+    UltraFallingVolley() : Volley(Damage::Split) {}
 
 private:
     Vec2 Origin(int index) const override;
@@ -15,11 +15,11 @@ private:
 };
 
 /// A lead shot climbs out of the view, and then the units rain on the opponent.
-class KameUsop : public Volley {
+class BroadsideVolley : public Volley {
 public:
-    static void describe(Schema<KameUsop>& schema);
+    static void describe(Schema<BroadsideVolley>& schema);
 
-    KameUsop() : Volley(Damage::SplitPlusLighter) {}
+    BroadsideVolley() : Volley(Damage::SplitPlusLighter) {}
 
     std::string Flaw() const override { return tfStart && speedStart > 0 ? Volley::Flaw() : "it needs a lead shot"; }
 

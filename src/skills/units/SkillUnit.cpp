@@ -9,7 +9,7 @@ namespace vq {
 
 VQ_COMPONENT(UltraSkillUnit);
 VQ_COMPONENT(UltraSkillUnit1);
-VQ_COMPONENT(UltraSasukeUnit);
+VQ_COMPONENT(FallingUnit);
 
 void SkillUnit::describe(Schema<SkillUnit>& schema) {
     schema.Base<Component>();

@@ -68,9 +68,9 @@ public:
 };
 
 /// Falls until it strikes or meets the ground.
-class UltraSasukeUnit : public SkillUnit {
+class FallingUnit : public SkillUnit {
 public:
-    UltraSasukeUnit() {
+    FallingUnit() {
         burstsOnGround = true;
         timeLeft = 10;
     }

@@ -5,8 +5,8 @@
 
 namespace vq {
 
-VQ_COMPONENT(UltraZeno);
-VQ_COMPONENT(UltraMinato);
+VQ_COMPONENT(UltraPalm);
+VQ_COMPONENT(UltraVerdict);
 
 void TwoStageSkill::describe(Schema<TwoStageSkill>& schema) {
     schema.Base<UnitSkill>();
@@ -25,18 +25,18 @@ void TwoStageSkill::Attack2() {
                  Action(this, &TwoStageSkill::EndSkill)});
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses track of the callback's std::function.
 
-void UltraMinato::describe(Schema<UltraMinato>& schema) {
+void UltraVerdict::describe(Schema<UltraVerdict>& schema) {
     schema.Base<TwoStageSkill>();
     VQ_FIELDS(fxEnd);
 }
 
-void UltraMinato::Launch() {
+void UltraVerdict::Launch() {
     owner->OnRightBody();
     TwoStageSkill::Launch();
     u2Right = {0, -1};
 }
 
-void UltraMinato::EndSkill() {
+void UltraVerdict::EndSkill() {
     ShowFx(fxEnd, owner->Position());
     TwoStageSkill::EndSkill();
 }

@@ -29,12 +29,12 @@ private:
 };
 
 /// The second unit flies to where the opponent stood.
-class UltraZeno : public TwoStageSkill {};
+class UltraPalm : public TwoStageSkill {};
 
 /// The second unit falls straight down, and the move closes with an effect on the owner.
-class UltraMinato : public TwoStageSkill {
+class UltraVerdict : public TwoStageSkill {
 public:
-    static void describe(Schema<UltraMinato>& schema);
+    static void describe(Schema<UltraVerdict>& schema);
 
 private:
     void Launch() override;

@@ -6,10 +6,10 @@
 
 namespace vq {
 
-VQ_COMPONENT(UltraUsop);
+VQ_COMPONENT(UltraSalvo);
 VQ_COMPONENT(UltraDS);
-VQ_COMPONENT(KameHashirama);
-VQ_COMPONENT(KameMihawk);
+VQ_COMPONENT(SpearVolley);
+VQ_COMPONENT(CrescentVolley);
 
 void Volley::describe(Schema<Volley>& schema) {
     schema.Base<UnitSkill>();

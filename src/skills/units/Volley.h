@@ -47,9 +47,9 @@ private:
 };
 
 /// Light shots, and a heavy one to finish.
-class UltraUsop : public Volley {
+class UltraSalvo : public Volley {
 public:
-    UltraUsop() : Volley(Damage::LastIsFinal) {}
+    UltraSalvo() : Volley(Damage::LastIsFinal) {}
 };
 
 class UltraDS : public Volley {
@@ -57,15 +57,15 @@ public:
     UltraDS() : Volley(Damage::SplitPlusLighter) {}
 };
 
-class KameHashirama : public Volley {
+class SpearVolley : public Volley {
 public:
-    KameHashirama() : Volley(Damage::Split) {}
+    SpearVolley() : Volley(Damage::Split) {}
 };
 
 /// Level shots from the skill's own place, without a close-up.
-class KameMihawk : public Volley {
+class CrescentVolley : public Volley {
 public:
-    KameMihawk() : Volley(Damage::LastIsFinal) { followOwnerRight = true; }
+    CrescentVolley() : Volley(Damage::LastIsFinal) { followOwnerRight = true; }
 
 private:
     void Launch() override { Fire(); }

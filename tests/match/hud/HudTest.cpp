@@ -78,13 +78,13 @@ TEST_F(HudTest, HitsCountWithinTheWindowWhichAStrongSkillWidens) {
 TEST_F(HudTest, ARefusedButtonSaysWhyButNotInAJumpOrACoolDown) {
     constexpr const char* kNoEnergy = "Not enough Energy";
     Begin();
-    Run({"press KAME", "until /fight/player/state == 1"});
+    Run({"press BEAM", "until /fight/player/state == 1"});
     Hero().SetKI(0);
-    Run({"press KAME"});
+    Run({"press BEAM"});
     EXPECT_EQ(Shown(kNoEnergy), 0);
-    Run({"wait 6", "stick 0 1", "wait 0.1", "stick 0 0", "press KAME"});
+    Run({"wait 6", "stick 0 1", "wait 0.1", "stick 0 0", "press BEAM"});
     EXPECT_EQ(Shown(kNoEnergy), 0);
-    Run({"wait 1.5", "press KAME", "press KI", "press TELEPORT", "press ULTRA"});
+    Run({"wait 1.5", "press BEAM", "press KI", "press TELEPORT", "press ULTRA"});
     EXPECT_EQ(Shown(kNoEnergy), 3);
     EXPECT_EQ(Shown("Unlocks at hero level 3"), 1);
     EXPECT_EQ(Hero().stateID(), StateID::IdleStateID);

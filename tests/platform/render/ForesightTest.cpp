@@ -12,9 +12,9 @@ TEST_F(ForesightTest, PrewarmsTheEffectsOfATemplateAndOfThoseThatItNames) {
     AddContent("art/t/smoke.svg", R"(<svg viewBox="0 0 9 9" data-raster="2"></svg>)");
     AddContent("art/t/unit.svg", R"(<svg viewBox="0 0 9 9" data-raster="2"></svg>)");
     AddContent("art/t/plain.svg", R"(<svg viewBox="0 0 9 9"></svg>)");
-    AddContent("t/Skill.xml", R"(<Object><UltraUsop unit="t/Unit"/><SpriteRenderer sprite="t/spark"/></Object>)");
+    AddContent("t/Skill.xml", R"(<Object><UltraSalvo unit="t/Unit"/><SpriteRenderer sprite="t/spark"/></Object>)");
     AddContent("t/Unit.xml",
-               R"(<Object><UltraUsop unit="t/Skill"/><ParticleSystem sprite="t/plain, t/smoke"/></Object>)");
+               R"(<Object><UltraSalvo unit="t/Skill"/><ParticleSystem sprite="t/plain, t/smoke"/></Object>)");
 
     Shared<Foresight>().Expect("t/Skill");
     for (int frame = 0; frame < 3; ++frame) Shared<Foresight>().LookAhead();

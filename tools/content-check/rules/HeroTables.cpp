@@ -29,7 +29,7 @@ struct HeroCheck {
         return Expect(full(hero.ranks) && full(hero.skin_name) && full(hero.rankup.MAX_LEVELUP) &&
                           full(hero.rankup.MAX_KI) && full(hero.rankup.StoneRequire) &&
                           (!hero.useLevelDataWithRank || full(hero.levelDataWithRanks)) &&
-                          (!hero.useIconSkillWithRank || (full(hero.btnKameSprites) && full(hero.btnUltraSprites))),
+                          (!hero.useIconSkillWithRank || (full(hero.btnBeamSprites) && full(hero.btnUltraSprites))),
                       "every per-rank list needs one entry more than there are rank-ups");
     }
 

@@ -13,9 +13,9 @@ namespace {
 constexpr float kLeastEnemyKi = 150;
 
 constexpr std::string_view kMoveSkills =
-    "Kameha UltraHashirama KameNami UltraNami UltraGenki UltraBeamVegeto SkillLighNight UltraUsop UltraDS "
-    "KameHashirama KameMihawk KameUsop UltraSasuke UltraZeno UltraMinato UltraTruks UltraSanji UltraKakashi "
-    "UltraEdward UltimateItachi";
+    "StraightBeam UltraStraightBeam BallBeam UltraBallBeam UltraRollingBall UltraSweepBeam SkillLighNight "
+    "UltraSalvo UltraDS SpearVolley CrescentVolley BroadsideVolley UltraFallingVolley UltraPalm UltraVerdict "
+    "UltraCycloneRush UltraWaveRush UltraPounceRush UltraQuake UltimateEye";
 
 void CheckValues(Object& root, std::string_view path) {
     const auto* skill = root.Find<BaseSkill>();

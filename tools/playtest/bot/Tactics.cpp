@@ -30,7 +30,7 @@ bool IsStunned(StateID state) {
 }
 
 bool SpecialIsReady() {
-    return !InputNote::I().lockKame.Enable() && !InputNote::I().coolDownKame.Enable();
+    return !InputNote::I().lockBeam.Enable() && !InputNote::I().coolDownBeam.Enable();
 }
 
 bool UltraIsReady() {
@@ -38,7 +38,7 @@ bool UltraIsReady() {
 }
 
 const char* ReadySkill() {
-    return UltraIsReady() ? kUltra : SpecialIsReady() ? kKame : nullptr;
+    return UltraIsReady() ? kUltra : SpecialIsReady() ? kBeam : nullptr;
 }
 
 bool CanTeleport() {
@@ -89,7 +89,7 @@ Bot::Plan Bot::FollowLesson() {
     if (lesson.objKi.active) return {reading, Tap(kKi)};
     if (lesson.objTeleport.active) return {reading, Tap(kTeleport)};
     if (lesson.objCharge.active) return {reading, {.steps = 100, .hold = kCharge}};
-    return {reading, Tap(kKame)};
+    return {reading, Tap(kBeam)};
 }
 
 Bot::Plan Bot::AnswerThreat(StateID threat) {

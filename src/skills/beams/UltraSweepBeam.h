@@ -6,9 +6,9 @@ namespace vq {
 
 /// A beam that stands up from its owner and comes down like a blade. It is the one skill that starts a clash: when it
 /// meets another beam, and both could reach their opponents, it pushes that beam back.
-class UltraBeamVegeto : public BaseSkill {
+class UltraSweepBeam : public BaseSkill {
 public:
-    static void describe(Schema<UltraBeamVegeto>& schema);
+    static void describe(Schema<UltraSweepBeam>& schema);
 
     void OwnerPushSpeed(float speed) override { currentSpeed += speed; }
     /// Whether the ray meets a fighter as it points now.

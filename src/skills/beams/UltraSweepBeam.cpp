@@ -1,4 +1,4 @@
-#include "skills/beams/UltraBeamVegeto.h"
+#include "skills/beams/UltraSweepBeam.h"
 
 #include "fighters/BaseCharacter.h"
 #include "platform/scene/Schema.h"
@@ -13,14 +13,14 @@ constexpr float kFullTurn = 360;
 
 }  // namespace
 
-VQ_COMPONENT(UltraBeamVegeto);
+VQ_COMPONENT(UltraSweepBeam);
 
-void UltraBeamVegeto::describe(Schema<UltraBeamVegeto>& schema) {
+void UltraSweepBeam::describe(Schema<UltraSweepBeam>& schema) {
     schema.Base<Component>();
     VQ_FIELDS(height, moveSpeed, delay, delayScale);
 }
 
-void UltraBeamVegeto::Launch() {
+void UltraSweepBeam::Launch() {
     hitData = BlowOf(HitDataIndexName::ULTRA_MOVE);
     clash = Clash::Undecided;
     currentSpeed = moveSpeed;
@@ -38,7 +38,7 @@ void UltraBeamVegeto::Launch() {
     }
 }
 
-void UltraBeamVegeto::Run() {
+void UltraSweepBeam::Run() {
     if (isEndSkill || rising.IsRunning()) return;
     const float turn = moveSpeed * Time().delta;
     object().angle -= turn * _skillDirect;
@@ -49,11 +49,11 @@ void UltraBeamVegeto::Run() {
     if (turnedInClash > kFullTurn + turn && !std::exchange(isEndSkill, true)) Report(News::Ended);
 }
 
-physics::Contacts UltraBeamVegeto::Ray() const {
+physics::Contacts UltraSweepBeam::Ray() const {
     return physics::Raycast(object().Position(), object().Up(), height, targetMask, &object());
 }
 
-void UltraBeamVegeto::CheckHit() {
+void UltraSweepBeam::CheckHit() {
     for (const physics::Contact& contact : Ray()) {
         RemoveIfShot(contact);
         const Object& met = contact.collider->object();
@@ -63,7 +63,7 @@ void UltraBeamVegeto::CheckHit() {
     }
 }
 
-bool UltraBeamVegeto::PushAgainst(BaseSkill& other) {
+bool UltraSweepBeam::PushAgainst(BaseSkill& other) {
     if (clash == Clash::Undecided) {
         clash = other.CanHitOppenent() && CanHitOppenent() ? Clash::On : Clash::Off;
         if (clash == Clash::On) Report(News::HeldByTaps);
@@ -72,7 +72,7 @@ bool UltraBeamVegeto::PushAgainst(BaseSkill& other) {
     return clash == Clash::On;
 }
 
-void UltraBeamVegeto::Strike(const Target& target) {
+void UltraSweepBeam::Strike(const Target& target) {
     isEndSkill = true;
     if (hitData) owner->PlaySound(hitData->hitSound);
     Deal(hitData, target);
