@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "platform/core/Random.h"
+#include "platform/scene/Component.h"
+#include "shop/wheel/PrizeWheel.h"
 #include "tests/support/KilledAfterTap.h"
 #include "tools/playtest/Playtest.h"
 
@@ -32,6 +34,14 @@ const Animation kAnimations[] = {
      [](Playtest& game) {
          RunAll(game, {"tap TabGems.btnFreeGemVideo", R"(until /dialogs has "BuyZeniDialog")",
                        "until /save/diamond == 50", "wait 1"});
+     }},
+    // Where the wheel comes to rest within its prize, how often it turns and how it slows are only looks.
+    {"TurningWheel",
+     {ScenarioPart("wheel")},
+     [](Playtest& game) {
+         PrizeWheel& wheel = *FindActive<PrizeWheel>();
+         wheel.Spin(3, Owed(), {});
+         game.Wait(8);
      }},
 };
 

@@ -27,7 +27,7 @@ constexpr Vec2 kArrivalOffset{0, 30};
 Sequence InGameManager::StartFight() {
     isStarting = true;
     co_await Seconds(kVeilSeconds);
-    AudioManager::I().PlayMusic(Random().Value() > 0.5f ? MusicIndex::GAME_2 : MusicIndex::GAME_3);
+    AudioManager::I().PlayMusic(VisualRandom().Value() > 0.5f ? MusicIndex::GAME_2 : MusicIndex::GAME_3);
     GlobalGUI::I().loadBattle->HideLoadBattle();
     hideLoading = true;
     co_await IEStartGame();

@@ -57,10 +57,11 @@ void PrizeWheel::Spin(int segment, const Owed& prize, Callback<Owed> show) {
 }
 
 Sequence PrizeWheel::Turn(int segment, Callback<Owed> show) {
-    const int offCentre = Random().Range(-kMostOffCentre, kMostOffCentre);
-    const int turns = Random().Range(kFewestTurns, kMostTurns + 1);
+    const int offCentre = VisualRandom().Range(-kMostOffCentre, kMostOffCentre);
+    const int turns = VisualRandom().Range(kFewestTurns, kMostTurns + 1);
     const float rest = float(segment * kSegmentAngle - offCentre - turns * kFullTurn);
-    const Tween turning = tween::Rotate(*disc, rest, kSpinSeconds).SetEase(kEases[Random().Range(0, Count(kEases))]);
+    const Tween turning =
+        tween::Rotate(*disc, rest, kSpinSeconds).SetEase(kEases[VisualRandom().Range(0, Count(kEases))]);
     lights->Play("Spin");
     while (turning.IsRunning()) co_await NextFrame();
 
