@@ -3,6 +3,7 @@
 #include "data/match/LessonFlags.h"
 #include "data/match/WeightedDraw.h"
 #include "data/stats/CharacterInfo.h"
+#include "shell/common/Owed.h"
 #include "tests/data/DataTest.h"
 
 namespace vq {
@@ -124,6 +125,25 @@ TEST_F(Formulas, TheSecondLevelIsRiggedUntilTwoLevelUps) {
     EXPECT_THAT(odds(), ElementsAre(1100, 230, 23));
 }
 
+// The win's own step moves the campaign on; the blows that follow it, and the reports, keep the fight's rule.
+TEST_F(Formulas, AFightKeepsTheRuleOfTheLevelItBeganOn) {
+    SetHero(0, 1, 0);
+    for (const int progress : {0, 1}) {
+        SCOPED_TRACE(progress);
+        Data().SetLevelCurrent(progress);
+        Select(0, progress);
+        Match().BeginFight();
+        const bool isRigged = progress == 1;
+        const int damage = WithDamage(20).getDamage_NPC();
+        Data().SetLevelCurrent(progress + 1);
+        EXPECT_EQ(Match().IsHardLevel(), isRigged);
+        EXPECT_EQ(WithDamage(20).getDamage_NPC(), damage);
+        EXPECT_EQ(Match().FoughtProgress(), progress);
+        Match().EndFight();
+        EXPECT_EQ(Match().IsHardLevel(), progress + 1 == 1);
+    }
+}
+
 TEST_F(Formulas, TheTutorialHasItsOwnNumbers) {
     TutorialFlags::isTutorial() = true;
     EXPECT_EQ(ConfigDataManager::Hero(0).getLevel(), 49);
@@ -188,6 +208,18 @@ TEST_F(Formulas, DrawsFollowTheirWeights) {
 
     Data().UpgradeTalent(ETalent::POWER);
     EXPECT_FALSE(Shares([] { return Match().RandomTalentID(); }).contains(int(ETalent::POWER)));
+}
+
+// A result owes its hero card before it draws a bundle, and the card's fragments count as they would once turned.
+TEST_F(Formulas, AHeroCardOwedAndNotTurnedCountsForTheNextDraw) {
+    Data().AddFragment(0, 6 - Data().GetFragment(0), "test");
+    EXPECT_EQ(Match().HeroCardWeights()[0], 1000);
+    const Owed card = Reward::Fragments(0, 2).Owe("test");
+    EXPECT_EQ(Match().HeroCardWeights()[0], 30);
+    EXPECT_EQ(Data().GetFragment(0), 6) << "only what is paid can be spent";
+    card.PayOff();
+    EXPECT_EQ(Data().GetFragment(0), 8);
+    EXPECT_EQ(Match().HeroCardWeights()[0], 30);
 }
 
 TEST_F(Formulas, BoughtOffersLeaveTheSaleDraw) {

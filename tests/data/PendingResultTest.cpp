@@ -34,13 +34,15 @@ TEST_F(PendingResultTest, AForfeitEndsTheRunWithoutCountingAFight) {
     EXPECT_EQ(Fights(TypeMission::TOURNAMENT), 0);
 }
 
-TEST_F(PendingResultTest, ACampaignLossCountsForItsTrackAndTowardASale) {
+// The lose popup's sale counts the popups that show, and a loss cut short never showed one.
+TEST_F(PendingResultTest, ACampaignLossCountsForItsTrackButNotTowardASale) {
+    Prefs().SetInt("popuplose.counter", 2);
     StorePendingResult(PendingResult::Of(PendingOutcome::Loss, GameMode::VERSUS, 1));
     Restart();
     SettlePendingResult();
     EXPECT_EQ(Fights(TypeMission::STORY_MODE_HARD), 1);
     EXPECT_EQ(Fights(TypeMission::STORY_MODE_NORMAL), 0);
-    EXPECT_EQ(Prefs().GetInt(kLossesSinceOfferKey), 1);
+    EXPECT_EQ(Prefs().GetInt("popuplose.counter"), 2);
 }
 
 TEST_F(PendingResultTest, ADamagedRecordIsSetAsideAndCountsNothing) {

@@ -118,6 +118,9 @@ std::vector<PaidAction> KilledOrQuit(std::initializer_list<PaidAction> rows) {
     return both;
 }
 
+/// The lose popup counts itself toward its sale as it shows: a stop before that leaves the count as it was.
+const std::vector<std::string> kLosePopupsSeen{"popuplose.counter"};
+
 /// Stored whole in the step of the fight's last line, whatever comes after it.
 PaidAction Decided(std::string name, std::vector<std::string> setUp, std::string last, float seconds = 9,
                    std::vector<std::string> finish = {}) {
@@ -126,7 +129,8 @@ PaidAction Decided(std::string name, std::vector<std::string> setUp, std::string
             .action = {std::move(last)},
             .seconds = seconds,
             .finish = std::move(finish),
-            .isWhole = true};
+            .isWhole = true,
+            .countedAsShown = kLosePopupsSeen};
 }
 
 /// Stopped while the revive offer shows, the fall counts as refused.
@@ -142,7 +146,8 @@ PaidAction LossRefused(std::string name, std::vector<std::string> fight) {
             .action = {"tap PopupRevive.OnNoThank"},
             .seconds = 7,
             .isRedoneByStart = true,
-            .finish = {"wait 4"}};
+            .finish = {"wait 4"},
+            .countedAsShown = kLosePopupsSeen};
 }
 
 /// Revived once already, the next fall is the last blow: no offer comes.

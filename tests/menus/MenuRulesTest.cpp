@@ -2,8 +2,10 @@
 
 #include "data/player/DailyCounters.h"
 #include "data/time/TrueTime.h"
+#include "match/results/CampaignWin.h"
 #include "match/results/GrowthHints.h"
 #include "menus/campaign/CampaignRules.h"
+#include "shell/common/Owed.h"
 #include "tests/data/DataTest.h"
 
 namespace vq {
@@ -11,23 +13,76 @@ namespace {
 
 using MenuRules = DataTest;
 
-TEST_F(MenuRules, APendingWinIsClearedAndCountsNothingAgain) {
-    Data().SetMapCurrent(3);
-    Data().SetLevelCurrent(14);
-    Data().SetStarLevel(14, 0, 3, 0);
-    Data().SetStarReward(4);
-    Data().CacheLevelWin({.level = 14, .map = 3, .isWin = true, .isStars = {true, true, false}});
+/// A pending win as the main menu finds it, and what its commit must leave.
+struct PendingWinCase {
+    const char* name;
+    WinCache win;
+    CampaignPlace targetBefore;
+    int barBefore = 0;
+    StarFlags storedBefore{};
+    CampaignPlace targetAfter;
+    int barAfter = 0;
+    int bundlesPaid = 0;
+
+    friend void PrintTo(const PendingWinCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const PendingWinCase kPendingWins[] = {
+    // A chapter's last level, with no star stored: the next chapter opens.
+    {"LastLevelOfAChapter", {14, 3, kNormalTrack, true, {true, true, false}}, {3, 14}, 4, {}, {4, 0}, 6},
+    // The campaign's last level is followed by itself.
+    {"LastLevelOfTheCampaign", {14, 10, kNormalTrack, true, {true, false, false}}, {10, 14}, 0, {}, {10, 14}, 1},
+    // The win's own step stored all of it: only the clear is left.
+    {"AppliedByTheWinsStep", {14, 3, kNormalTrack, true, {true, true, false}}, {4, 0}, 6, {true, true}, {4, 0}, 6},
+    // Stars already held add nothing; a new one still counts.
+    {"OneStarNew", {5, 2, kNormalTrack, true, {true, true, true}}, {2, 5}, 9, {true, true}, {2, 6}, 10},
+    // The bar fills on the second new star, and its bundle is paid, nothing showing it.
+    {"FillsTheBar", {5, 2, kNormalTrack, true, {true, true, true}}, {2, 5}, 14, {}, {2, 6}, 2, 1},
+    // Hard chapters are opened by the chapter screen: the hard target stays in the chapter.
+    {"HardLastLevel", {14, 2, kHardTrack, true, {true, false, false}}, {2, 14}, 0, {}, {2, 14}, 1},
+};
+
+class PendingWinTest : public DataTest, public testing::WithParamInterface<PendingWinCase> {};
+
+TEST_P(PendingWinTest, IsCommittedByTheWinsOwnRulesOnce) {
+    const PendingWinCase& row = GetParam();
+    const WinCache& win = row.win;
+    if (win.dif == kHardTrack) {
+        // Hard chapters open behind the normal track's furthest.
+        Data().SetMapCurrent(win.map + 1);
+        Data().SetMapHardCurrent(row.targetBefore.map);
+        Data().SetLevelHardCurrent(row.targetBefore.level);
+    } else {
+        Data().SetMapCurrent(row.targetBefore.map);
+        Data().SetLevelCurrent(row.targetBefore.level);
+    }
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        if (row.storedBefore[star]) Data().SetStarLevel(win.level, win.dif, win.map, star);
+    }
+    Data().SetStarReward(row.barBefore);
+    Data().CacheLevelWin(win);
+    const int coinsBefore = Data().zeni();
 
     CheckWinCache();
     CheckWinCache();
 
-    EXPECT_EQ(Data().StarReward(), 4);
-    EXPECT_EQ(Data().GetStarLevel(14, 0, 3, 1), 0);
-    EXPECT_TRUE(Data().GetCompletedLevel(14, 0, 3));
-    EXPECT_EQ(TargetOn(kNormalTrack), (CampaignPlace{3, 14}));
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        EXPECT_EQ(Data().GetStarLevel(win.level, win.dif, win.map, star) > 0, win.isStars[star]) << "star " << star;
+    }
+    EXPECT_EQ(Data().StarReward(), row.barAfter);
+    EXPECT_EQ(TargetOn(win.dif), row.targetAfter);
+    EXPECT_EQ(Data().OnGetUnlockLevel(row.targetAfter.level, win.dif, row.targetAfter.map), 1);
+    EXPECT_TRUE(Data().GetCompletedLevel(win.level, win.dif, win.map));
     EXPECT_FALSE(Data().GetCacheLevelWin().isWin);
-    EXPECT_EQ(Data().zeni(), GameSaveData().zeni);
+    EXPECT_EQ(Data().OwingOf(CurrencyType::FRAGMENT) + Data().OwingOf(CurrencyType::ZENIE), 0) << "all paid";
+    // A star bundle holds at least 2,000 coins.
+    const int coinsGained = Data().zeni() - coinsBefore;
+    EXPECT_EQ(coinsGained > 0, row.bundlesPaid > 0);
+    EXPECT_GE(coinsGained, 2000 * row.bundlesPaid);
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuRules, PendingWinTest, testing::ValuesIn(kPendingWins),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuRules, AHeroIsReadyWithBothThePriceAndTheFragments) {
     const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
@@ -39,6 +94,15 @@ TEST_F(MenuRules, AHeroIsReadyWithBothThePriceAndTheFragments) {
     EXPECT_TRUE(isTutorialShop());
     --Data().saveData.zeni;
     EXPECT_FALSE(isTutorialShop());
+}
+
+TEST_F(MenuRules, FragmentsOwedAndNotYetTurnedCountForTheHints) {
+    const ConfigUpgradeHeroRecord& prices = ConfigDataManager::HeroPrices();
+    Data().saveData.zeni = prices.GetCostUpgrade(0).GetCoin().value;
+    Data().AddFragment(0, prices.GetFragmentUpgrade(0) - 1 - Data().GetFragment(0), "test");
+    ASSERT_FALSE(isTutorialShop());
+    const Owed card = Reward::Fragments(0, 1).Owe("test");
+    EXPECT_TRUE(isTutorialShop());
 }
 
 TEST_F(MenuRules, OnlyAPriceInGemsIsMetByGems) {

@@ -161,19 +161,33 @@ std::string ScenarioPart(std::string_view name) {
     return fmt::format("include {}/tests/scenarios/parts/{}.play", SourceFolder(), name);
 }
 
+/// The state without the counts of a popup that shows, once each is found as it was before the action or as the whole
+/// action leaves it.
+Json WithoutShownCounts(Json state, const PaidAction& action, const Json& before, const Json& after) {
+    for (const std::string& key : action.countedAsShown) {
+        const Json value = state.value(key, Json());
+        EXPECT_TRUE(value == before.value(key, Json()) || value == after.value(key, Json()))
+            << key << " is " << value << ", neither as before nor as after";
+        state.erase(key);
+    }
+    return state;
+}
+
 void ExpectAllOrNothingWhenKilled(const PaidAction& action) {
-    const Json before = Stopped(action, std::nullopt);
-    const Json after = Stopped(action, action.seconds + 1, true);
+    const Json stoppedBefore = Stopped(action, std::nullopt);
+    const Json stoppedAfter = Stopped(action, action.seconds + 1, true);
+    const Json before = WithoutShownCounts(stoppedBefore, action, stoppedBefore, stoppedAfter);
+    const Json after = WithoutShownCounts(stoppedAfter, action, stoppedBefore, stoppedAfter);
     if (action.isRedoneByStart) {
         ASSERT_EQ(before, after) << action.name << " is not done again by a start";
     } else {
-        ASSERT_NE(before, after) << action.name << " changes nothing that is stored";
+        ASSERT_NE(stoppedBefore, stoppedAfter) << action.name << " changes nothing that is stored";
     }
     for (const float moment : kMoments) {
         if (moment > action.seconds) break;
         SCOPED_TRACE(
             fmt::format("{} {} {} s after its last line", action.name, action.isQuit ? "quit" : "killed", moment));
-        const Json stopped = Stopped(action, moment);
+        const Json stopped = WithoutShownCounts(Stopped(action, moment), action, stoppedBefore, stoppedAfter);
         if (stopped == after || (stopped == before && !action.isWhole)) continue;
         ADD_FAILURE() << (action.isWhole ? "not all of it" : "neither none nor all of it")
                       << "; it differs from none at" << Differences(stopped, before) << "\nand from all at"

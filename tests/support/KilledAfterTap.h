@@ -31,6 +31,9 @@ struct PaidAction {
     /// All of it is stored in the very step of the last line (a fight's deciding blow): from then on a stop must
     /// leave all of it, never none.
     bool isWhole = false;
+    /// Preferences that a popup counts as it shows (the lose popups toward their sale): a stop before it shows keeps
+    /// them as they were before the action, and a stop after keeps them as the whole action does.
+    std::vector<std::string> countedAsShown = {};
 
     friend void PrintTo(const PaidAction& action, std::ostream* out) { *out << action.name; }
 };

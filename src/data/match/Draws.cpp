@@ -44,14 +44,20 @@ int GameManager::RandomStoneEpic() const {
     return DrawWeighted(kEpicStoneWeights);
 }
 
-int GameManager::RandomHero() const {
+std::array<int, kHeroCount> GameManager::HeroCardWeights() const {
     const int selected = player();
+    // A card that a result owes and has not yet turned already counts, as it would have been credited by the time
+    // of the next draw.
     const bool newPlayer = selected == 0 && ConfigDataManager::Hero(0).getLevel() <= kLastNewPlayerLevel &&
-                           DataManager::I().GetFragment(0) <= kMostNewPlayerFragments;
+                           DataManager::I().CountedFragments(0) <= kMostNewPlayerFragments;
     HeroWeights weights;
     weights.fill(kHeroCardWeight);
     if (InRange(selected, weights)) weights[selected] = newPlayer ? kNewPlayerCardWeight : kSelectedHeroCardWeight;
-    return DrawWeighted(weights);
+    return weights;
+}
+
+int GameManager::RandomHero() const {
+    return DrawWeighted(HeroCardWeights());
 }
 
 int GameManager::RandomTalentID() const {

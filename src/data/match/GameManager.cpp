@@ -115,12 +115,25 @@ bool GameManager::CheckEndSurvivalMode() const {
     return Count(arcadeLastEnemy) == kSurvivalEnemies;
 }
 
+void GameManager::BeginFight() {
+    fought =
+        FoughtFight{gameMode,        dif(),        CampaignSelection::MapSelected(), CampaignSelection::LevelSelected(),
+                    GetTotalLevel(), IsRiggedNow()};
+}
+
+void GameManager::EndFight() {
+    fought.reset();
+}
+
 bool GameManager::IsHardLevel() const {
-    const int hero = std::max(player(), 0);
-    const bool hard =
-        GetTotalLevel() == kRiggedLevel && ConfigDataManager::Hero(hero).getLevel() < kLevelThatBeatsTheRig;
+    const bool hard = fought ? fought->isRigged : IsRiggedNow();
     LogDebug("Level Hard: {}", hard ? "True" : "False");
     return hard;
+}
+
+bool GameManager::IsRiggedNow() const {
+    const int hero = std::max(player(), 0);
+    return GetTotalLevel() == kRiggedLevel && ConfigDataManager::Hero(hero).getLevel() < kLevelThatBeatsTheRig;
 }
 
 bool GameManager::isLevelBoss(int level) const {

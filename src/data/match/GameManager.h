@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,20 @@
 #include "shell/views/ViewIndex.h"
 
 namespace vq {
+
+/// A fight as it stood when it began. What follows its last blow reports and rules by this, though the blow's own step
+/// has moved the campaign on by then.
+struct FoughtFight {
+    GameMode mode = GameMode::VERSUS;
+    int dif = 0;
+    int map = 0;  ///< The campaign chapter and level fought, as selected.
+    int level = 0;
+    int progress = 0;       ///< `GameManager::GetTotalLevel` as it began.
+    bool isRigged = false;  ///< See `GameManager::IsHardLevel`.
+
+    /// The level fought, counted over all chapters.
+    int TotalLevel() const { return level + map * kLevelsPerChapter; }
+};
 
 /// The match context, carried across scenes: who fights whom, where, and which screen opens afterwards. It also
 /// holds the reward formulas (Rewards.cpp) and the economy's random draws (Draws.cpp).
@@ -74,7 +90,17 @@ public:
     void ClearToMenu(ViewIndex viewIndex, std::shared_ptr<ViewParams> params);
     bool CheckEndSurvivalMode() const;
 
-    /// The second level, which is rigged to be lost until the hero has levelled up twice.
+    /// Holds what the fight that begins now is, from its first step until its scene goes.
+    void BeginFight();
+    void EndFight();
+    /// The fight being fought or just ended, if any.
+    const std::optional<FoughtFight>& Fought() const { return fought; }
+    /// The campaign's progress as the fight began, or as it is outside a fight: what the offers that come between a
+    /// fight's end and its result popup report.
+    int FoughtProgress() const { return fought ? fought->progress : GetTotalLevel(); }
+
+    /// The second level, which is rigged to be lost until the hero has levelled up twice. A fight keeps what it was
+    /// when it began, so the rule of its last blows and its reports stay those of the level fought.
     bool IsHardLevel() const;
     bool isLevelBoss(int level) const;
     bool isFinalBoss(int level) const;
@@ -96,6 +122,9 @@ public:
 
     int RandomStoneCommon() const;
     int RandomStoneEpic() const;
+    /// A new player's first hero comes most often until it holds a few fragments; then the selected hero three
+    /// times as often as each other one.
+    std::array<int, kHeroCount> HeroCardWeights() const;
     int RandomHero() const;
     int RandomTalentID() const;
     int RandomHeroUnlock() const;
@@ -107,10 +136,12 @@ private:
     void OnSceneLoaded(int scene);
     void DrawEnemy();
     void ForgetRun();
+    bool IsRiggedNow() const;
 
     int enemyAILv = 0;
     std::vector<int> arcadeLastEnemy;  ///< Beaten in this arcade or survival run.
     std::shared_ptr<ViewParams> viewParams;
+    std::optional<FoughtFight> fought;
 };
 
 /// Whether the match is three against three.

@@ -47,6 +47,11 @@ public:
     /// An unknown kind reads as kind 0.
     int GetStone(int id) const;
     int GetFragment(int index_hero) const;
+    /// What the player holds and what is owed to them but not yet paid. The draws and the hints that follow a
+    /// result go by these, for the result's order would have paid it by then; spending goes by what is held.
+    int CountedZeni() const;
+    int CountedDiamond() const;
+    int CountedFragments(int index_hero) const;
     int get_online_reward_counter() const { return saveData.get_online_reward_counter; }
     int get_online_reward_counter_video() const { return saveData.get_online_reward_counter_video; }
     int totalAdsWatched() const { return saveData.totalAdsWatched; }

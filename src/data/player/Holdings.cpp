@@ -118,6 +118,18 @@ int DataManager::GetFragment(int index_hero) const {
     return Prefs().GetInt(FragmentItem(index_hero));
 }
 
+int DataManager::CountedZeni() const {
+    return SaturatingAdd(zeni(), OwingOf(CurrencyType::ZENIE));
+}
+
+int DataManager::CountedDiamond() const {
+    return SaturatingAdd(diamond(), OwingOf(CurrencyType::GEM));
+}
+
+int DataManager::CountedFragments(int index_hero) const {
+    return SaturatingAdd(GetFragment(index_hero), OwingOf(CurrencyType::FRAGMENT, index_hero));
+}
+
 void DataManager::AddFragment(int index_hero, int value, std::string_view location) {
     LogDebug("____________>>hero: {0}/value: {1}", index_hero, value);
     const std::string item = FragmentItem(index_hero);

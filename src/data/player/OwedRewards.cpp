@@ -169,6 +169,14 @@ int OwedRewards::OwingOf(CurrencyType kind) const {
     return total;
 }
 
+int OwedRewards::OwingOf(CurrencyType kind, int id) const {
+    int total = 0;
+    for (const OwedItem& item : owed.items) {
+        if (item.kind == kind && item.id == id) total = SaturatingAdd(total, item.amount);
+    }
+    return total;
+}
+
 int OwedRewards::PayOff(OwedNumber number, int share) {
     OwedItem* item = FindOwed(number);
     if (!item || share <= 0) return 0;

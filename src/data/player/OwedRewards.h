@@ -49,6 +49,8 @@ public:
     int Owing(OwedNumber number) const;
     /// What every open item of this kind still owes together.
     int OwingOf(CurrencyType kind) const;
+    /// The same, of one hero's fragments or one kind of stones.
+    int OwingOf(CurrencyType kind, int id) const;
     /// Credits up to `share` of the item and answers what it credited.
     int PayOff(OwedNumber number, int share);
     /// Credits all that the item still owes.

@@ -44,12 +44,8 @@ void CountFightForMissions(GameMode mode, int dif) {
 
 void SettleLostFight(const PendingResult& loss) {
     // A forfeit, like the pause menu's way out, ends the run without counting as a fight.
-    if (loss.outcome == PendingOutcome::Loss) {
-        CountFightForMissions(loss.mode, loss.dif);
-        const int losses = Prefs().GetInt(kLossesSinceOfferKey);
-        const bool showsLosePopup = loss.mode == GameMode::VERSUS || loss.mode == GameMode::MODE_3VS3;
-        if (showsLosePopup) Prefs().SetInt(kLossesSinceOfferKey, SaturatingAdd(losses, 1));
-    }
+    // The lose popup counts itself toward its sale as it shows, so a loss cut short before it counts only here.
+    if (loss.outcome == PendingOutcome::Loss) CountFightForMissions(loss.mode, loss.dif);
     if (loss.outcome != PendingOutcome::None && loss.mode == GameMode::TOURNAMENT) {
         if (loss.lostBracket.empty()) {
             DataManager::I().OnLoseTournament();

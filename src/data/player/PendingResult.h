@@ -9,9 +9,6 @@ namespace vq {
 
 inline constexpr const char* kPendingResultKey = "fight.pending";
 
-/// The campaign and 3v3 losses since the lose popup last offered a sale.
-inline constexpr const char* kLossesSinceOfferKey = "popuplose.counter";
-
 /// How a fight that has not ended counts if the game stops before it does.
 enum class PendingOutcome { None, Forfeit, Loss };
 
@@ -42,8 +39,8 @@ PendingResult StoredPendingResult();
 
 /// Stores what a decided fight counts for the fight missions: a win, a loss or a forfeit.
 void CountFightForMissions(GameMode mode, int dif);
-/// Stores what a lost or forfeited fight costs and counts (the missions, the losses toward a sale, a tournament run
-/// ended), and drops the pending result, in one step.
+/// Stores what a lost or forfeited fight costs and counts (the missions, a tournament run ended), and drops the
+/// pending result, in one step.
 void SettleLostFight(const PendingResult& loss);
 /// Applies the result that a stopped game left pending.
 void SettlePendingResult();

@@ -55,6 +55,8 @@ NpcControl& InGameManager::NPC() const {
 }
 
 void InGameManager::Awake() {
+    // Before the fighters take their stats from it.
+    GameManager::I().BeginFight();
     ViewManager::I().OnResetPopup();
     Object::Create("InGameEffectPool").Add<SpawnPool>();
     isMute = !DataManager::I().isSoundOn();
@@ -82,6 +84,11 @@ void InGameManager::Update() {
 void InGameManager::OnDisable() {
     RestoreTeam();
     AudioManager::I().StopMusic();
+}
+
+void InGameManager::OnDestroy() {
+    // At a quit the match context may have gone first.
+    if (GameManager* game = GameManager::Find()) game->EndFight();
 }
 
 void InGameManager::InitBattle() {

@@ -47,6 +47,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     Ref<MapInfo> currentMap;
     Ref<PlayerControl> playerP1;

@@ -17,6 +17,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
+#include "shop/lucky/PopupLuckyCard.h"
 #include "skills/camera/CameraFxHandle.h"
 
 namespace vq {
@@ -100,9 +101,12 @@ void InGameGUI::RecordCampaignWin() {
     stars = StarsOfWin(isLesson ? 0 : battle.fightTime, battle.Player().HP(), battle.Player().MaxHP());
     if (IsFirstClear() && EarnsTalentSlot(level, chapter)) DataManager::I().AddSlotTalentUpgrade();
     if (isLesson) return;
-    // The win, its prize and the mission that it counts for are stored in the same step, whenever a kill comes.
+    // The win, its prize and the mission that it counts for are stored in the same step, whenever a kill comes. A
+    // lucky pick's prizes are drawn first, as it comes before the win's own.
     DataManager::I().CacheLevelWin({level, chapter, GameManager::I().dif(), true, stars});
-    popupWin->Earn();
+    PopupLuckyCard* luckyPick = OffersLuckyCard() && objLuckyCard ? objLuckyCard->Find<PopupLuckyCard>() : nullptr;
+    if (luckyPick) luckyPick->Draw();
+    popupWin->Earn(luckyPick != nullptr);
     CountCampaignFight();
 }
 

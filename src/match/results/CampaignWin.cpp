@@ -1,7 +1,12 @@
 #include "match/results/CampaignWin.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "data/match/CampaignSelection.h"
 #include "data/player/DataManager.h"
+#include "match/results/RewardParams.h"
+#include "match/results/StarTally.h"
 #include "platform/text/Format.h"
 
 namespace vq {
@@ -58,6 +63,37 @@ void ReachLevel(CampaignPlace place, int dif) {
     if (dif == 0) MoveNormalTarget(data, place);
     if (dif == 1) MoveHardTarget(data, place);
     if (data.OnGetUnlockLevel(place.level, dif, place.map) != 1) data.OnUnlockedLevel(place.level, dif, place.map);
+}
+
+CampaignPlace NextPlace(CampaignPlace won, int dif) {
+    return dif != 0 && won.EndsChapter() ? won : won.Next();
+}
+
+bool StarsOnBar::IsAnyNew() const {
+    return std::ranges::any_of(isNew, std::identity{});
+}
+
+StarsOnBar PutStarsOnBar(CampaignPlace won, int dif, const StarFlags& earned, bool isLesson) {
+    DataManager& data = DataManager::I();
+    StarsOnBar put{.before = data.StarReward()};
+    for (int star = 0; star < kStarsPerLevel; ++star) {
+        put.isNew[star] = earned[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0;
+        if (put.isNew[star] && !isLesson) data.SetStarLevel(won.level, dif, won.map, star);
+    }
+    // A bar that an earlier fight left full is opened by the popup that shows this win.
+    if (!put.IsAnyNew()) return put;
+    StarTally bar{put.before};
+    for (const bool isNew : put.isNew) {
+        if (bar.Take(isNew)) put.bundles.push_back(DealStarBundle());
+    }
+    data.SetStarReward(bar.stars);
+    return put;
+}
+
+std::shared_ptr<DealtCards> DealStarBundle() {
+    RewardParams bundle;
+    bundle.OnGetEpicData2();
+    return bundle.Deal();
 }
 
 }  // namespace vq

@@ -1,5 +1,6 @@
 #include "match/results/PopupLose.h"
 
+#include "data/Saturating.h"
 #include "data/match/CampaignSelection.h"
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
@@ -24,6 +25,8 @@ namespace vq {
 
 namespace {
 
+/// The lose popups shown since the last one offered a sale.
+constexpr const char* kLossesSinceOfferKey = "popuplose.counter";
 constexpr int kLossesPerOffer = 4;
 constexpr int kOffersFromLevel = 6;
 constexpr int kRiggedLevel = 1;
@@ -77,9 +80,11 @@ bool PopupLose::IsReadyForOffers() const {
 }
 
 void PopupLose::OfferSaleIfDue() {
-    // The loss itself was counted in the step of the fall.
+    // Only the popups that show count: a loss cut short before this one counts for its missions alone.
+    const int losses = SaturatingAdd(Prefs().GetInt(kLossesSinceOfferKey), 1);
+    Prefs().SetInt(kLossesSinceOfferKey, losses);
     const bool isLearning = TutorialFlags::isTutorial() || tutorialView->isTutorialRunning;
-    if (Prefs().GetInt(kLossesSinceOfferKey) < kLossesPerOffer || isLearning || !IsReadyForOffers()) return;
+    if (losses < kLossesPerOffer || isLearning || !IsReadyForOffers()) return;
     Prefs().SetInt(kLossesSinceOfferKey, 0);
     ShowRandomSale();
 }

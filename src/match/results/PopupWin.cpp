@@ -1,7 +1,6 @@
 #include "match/results/PopupWin.h"
 
-#include <algorithm>
-#include <functional>
+#include <utility>
 
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
@@ -61,8 +60,9 @@ void PopupWin::describe(Schema<PopupWin>& schema) {
     VQ_HANDLERS(OnX2, OnNoThank, OnEventUpStarReward, OnHome, OnReplay, OnNext, OnUpgrade);
 }
 
-void PopupWin::Earn() {
+void PopupWin::Earn(bool isLuckyPickFirst) {
     isEarned = true;
+    isOnBar = false;
     isTutorial = TutorialFlags::isTutorial();
     won = isTutorial ? CampaignPlace{} : CampaignPlace::Selected();
     dif = GameManager::I().dif();
@@ -75,58 +75,34 @@ void PopupWin::Earn() {
     // Under the tag that the card's reveal has always reported them with.
     card = held.Hold(prize.HasCard() ? Reward::Fragments(prize.hero, prize.fragments).Owe(kCardSource) : Owed{});
     // Before the bundle is drawn, for it grows with the furthest chapter that this win reaches.
-    if (!isTutorial) ReachLevel(NextPlace(), dif);
-    PutStarsOnBar();
-}
-
-CampaignPlace PopupWin::NextPlace() const {
-    // Hard chapters are opened by the chapter screen, not by a win.
-    return dif != 0 && won.EndsChapter() ? won : won.Next();
+    if (!isTutorial) ReachLevel(NextPlace(won, dif), dif);
+    if (!isLuckyPickFirst) PutStarsOnBar();
 }
 
 void PopupWin::PutStarsOnBar() {
-    DataManager& data = DataManager::I();
-    starsBefore = data.StarReward();
-    bundles.clear();
-    for (int star = 0; star < kStarsPerLevel; ++star) {
-        isNewStar[star] = isStars[star] && data.GetStarLevel(won.level, dif, won.map, star) <= 0;
-        // The lesson's stars fill the bar, and the first real win of its level earns them again.
-        if (isNewStar[star] && !isTutorial) data.SetStarLevel(won.level, dif, won.map, star);
-    }
-    // A win with no new star leaves the bar alone; a bar that an earlier fight left full is the popup's to open.
-    if (!IsAnyStarNew()) return;
-    StarTally bar{starsBefore};
-    for (const bool isNew : isNewStar) {
-        if (bar.Take(isNew)) bundles.push_back(DealBundle());
-    }
-    data.SetStarReward(bar.stars);
-}
-
-bool PopupWin::IsAnyStarNew() const {
-    return std::ranges::any_of(isNewStar, std::identity{});
-}
-
-std::shared_ptr<DealtCards> PopupWin::DealBundle() {
-    RewardParams bundle;
-    bundle.OnGetEpicData2();
-    std::shared_ptr<DealtCards> cards = bundle.Deal();
-    held.Hold(cards->Cards());
-    return cards;
+    // After the prize is owed, for the bundle's draw counts the card that it owes.
+    isOnBar = true;
+    onBar = vq::PutStarsOnBar(won, dif, isStars, isTutorial);
+    for (const std::shared_ptr<DealtCards>& bundle : onBar.bundles) held.Hold(bundle->Cards());
 }
 
 std::shared_ptr<DealtCards> PopupWin::OpenLeftBundle() {
     // Emptied in the step that its chest leaves the bar and its cards are owed, so a kill leaves the one or the other.
     DataManager::I().SetStarReward(0);
-    return DealBundle();
+    std::shared_ptr<DealtCards> bundle = DealStarBundle();
+    held.Hold(bundle->Cards());
+    return bundle;
 }
 
 void PopupWin::Show() {
     // A lesson's win is earned here, in the step that ends the lesson, so that a killed lesson is fought again.
     if (!isEarned) Earn();
     isEarned = false;
+    // In the step that the lucky pick closes.
+    if (!isOnBar) PutStarsOnBar();
     Open(MenuSoundIndex::POPUP_WIN);
     isShown = true;
-    starBar->ShowStarReward(starsBefore);
+    starBar->ShowStarReward(onBar.before);
     if (isTutorial) {
         FinishTutorial();
     } else {
@@ -144,7 +120,7 @@ void PopupWin::AdvanceCampaign() {
     analytics.hero_profile(GameManager::I().player(), won.TotalText());
     analytics.winrate(won.TotalText(), "win", "");
     if (won.level == kIntroductionEndsAtLevel) ReportIntroductionOver();
-    NextPlace().Select();
+    NextPlace(won, dif).Select();
     txtLevel->SetText(Format("{0} {1}", won.Number(), Localize(Chapters().at(won.map).name)));
 }
 
@@ -228,16 +204,20 @@ void PopupWin::OnEventUpStarReward() {
 }
 
 Sequence PopupWin::IEUpStarReward() {
-    if (!IsAnyStarNew() && starsBefore >= StarTally::starRequiteKey) co_await starBar->OpenBundle(OpenLeftBundle());
+    if (!onBar.IsAnyNew() && onBar.before >= StarTally::starRequiteKey) {
+        co_await starBar->OpenBundle(OpenLeftBundle());
+    }
     // The same stars as the win's step put on the bar, played over one by one.
-    StarTally bar{starsBefore};
-    for (int star = 0; star < kStarsPerLevel && IsAnyStarNew(); ++star) {
-        const bool isFull = bar.Take(isNewStar[star]);
-        if (isNewStar[star]) {
+    StarTally bar{onBar.before};
+    for (int star = 0; star < kStarsPerLevel && onBar.IsAnyNew(); ++star) {
+        const bool isFull = bar.Take(onBar.isNew[star]);
+        if (onBar.isNew[star]) {
             co_await starBar->Collect(imgStarsWin[star]->object().Position(),
                                       isFull ? StarTally::starRequiteKey : bar.stars);
         }
-        if (isFull && InRange(bar.bundles - 1, bundles)) co_await starBar->OpenBundle(bundles[bar.bundles - 1]);
+        if (isFull && InRange(bar.bundles - 1, onBar.bundles)) {
+            co_await starBar->OpenBundle(onBar.bundles[bar.bundles - 1]);
+        }
     }
     anim->Play("End");
     StartGuides();

@@ -24,13 +24,15 @@ class TutorialView1;
 ///
 /// The prize is owed in the step of the last blow, as a refusal of the video would pay it, and the new stars go onto
 /// the star bar in that step with any bundle that they fill; what the popup shows afterwards only pays that off, so a
-/// game killed at any moment keeps all of it.
+/// game killed at any moment keeps all of it. After a lucky pick the stars wait for it, so that its fragments count
+/// when the bundle is drawn; a game stopped in between leaves them to the main menu's commit of the pending win.
 class PopupWin : public ResultPopup {
 public:
     static void describe(Schema<PopupWin>& schema);
 
-    /// In the step that records a campaign win: draws the prize and owes it, and puts the new stars on the bar.
-    void Earn();
+    /// In the step that records a campaign win: draws the prize and owes it, and puts the new stars on the bar unless
+    /// a lucky pick comes first.
+    void Earn(bool isLuckyPickFirst = false);
     void Show();
 
     void OnX2();
@@ -49,11 +51,7 @@ public:
     }
 
 private:
-    CampaignPlace NextPlace() const;
     void PutStarsOnBar();
-    bool IsAnyStarNew() const;
-    /// Draws a star bundle and holds its cards.
-    std::shared_ptr<DealtCards> DealBundle();
     /// The bundle of a bar that an earlier fight left full.
     std::shared_ptr<DealtCards> OpenLeftBundle();
     void AdvanceCampaign();
@@ -89,16 +87,14 @@ private:
 
     CampaignPlace won;
     int dif = 0;
-    std::array<bool, kStarsPerLevel> isStars{};
-    std::array<bool, kStarsPerLevel> isNewStar{};  ///< Not earned on this level before.
-    int starsBefore = 0;                           ///< On the bar before this win.
-    /// Owed by this win's stars, in the order in which they filled the bar.
-    std::vector<std::shared_ptr<DealtCards>> bundles;
+    StarFlags isStars{};
+    StarsOnBar onBar;
     WinPrize prize;  ///< As drawn; a video adds to the coins as they are owed.
     /// The prize as it is owed, held in `held`: what the popup shows, adds to, lands and pays as it switches off.
     std::shared_ptr<Owed> coins = std::make_shared<Owed>(), gems = std::make_shared<Owed>(),
                           card = std::make_shared<Owed>();
     bool isEarned = false;
+    bool isOnBar = false;
     bool isTutorial = false;
     bool isFirstWin = false;
     bool isShown = false;

@@ -4,6 +4,8 @@
 #include "data/player/DailyCounters.h"
 #include "data/player/DataManager.h"
 #include "data/time/CurrentUser.h"
+#include "match/results/CampaignWin.h"
+#include "match/results/RewardParams.h"
 #include "shop/gifts/GiftRules.h"
 
 namespace vq {
@@ -56,8 +58,14 @@ void CheckWinCache() {
     const WinCache win = data.GetCacheLevelWin();
     if (!win.isWin) return;
 
-    // The win's own step has reached the next level, put the stars on the bar and owed any bundle, which the start
-    // pays: only the clear is left.
+    // By the rules of the win's own step, which only add stars not stored yet and only move targets forward: a win
+    // that its step applied is only marked cleared, and one that it did not (a lucky pick cut short, or a record of
+    // an older build) gets all of it. Nothing here shows the bundles, so they are paid at once.
+    const CampaignPlace won{win.map, win.level};
+    ReachLevel(NextPlace(won, win.dif), win.dif);
+    for (const std::shared_ptr<DealtCards>& bundle : PutStarsOnBar(won, win.dif, win.isStars).bundles) {
+        for (const Owed& card : bundle->Cards()) card.PayOff();
+    }
     data.SetCompletedLevel(win.level, win.dif, win.map);
     data.ClearCacheLevelWin();
 }

@@ -59,12 +59,12 @@ bool AdsManager::IsVideoReady() const {
     return Service().IsReady(AdKind::Rewarded, RewardedAdUnitId);
 }
 
-void AdsManager::ShowRewardBasedVideo(std::string_view location, Callback<bool> onClosed) {
+void AdsManager::ShowRewardBasedVideo(std::string_view location, Callback<bool> onClosed, std::optional<int> level) {
     if (TestAPK || !IsVideoReady()) return onClosed(TestAPK);
     isRewarded = false;
     OnVideoClosed = std::move(onClosed);
     AudioManager::I().StopMusic();
-    FirebaseAnalyticsManager::I().videoAds(location);
+    FirebaseAnalyticsManager::I().videoAds(location, level);
     FirebaseAnalyticsManager::I().LogEvent("show_video");
     if (!IsVideoReady()) {
         LogProgress(AdKind::Rewarded, "Ad not ready");

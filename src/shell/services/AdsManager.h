@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/SingletonMono.h"
 
 namespace vq {
@@ -17,8 +19,10 @@ public:
     /// Asks for an interstitial at a break. Purchases, early progress and the cool-down hold it back.
     void ShowIS();
     bool IsVideoReady() const;
-    /// `onClosed` learns whether the reward was earned: at once, with false, when there is no video.
-    void ShowRewardBasedVideo(std::string_view location, Callback<bool> onClosed = {});
+    /// `onClosed` learns whether the reward was earned: at once, with false, when there is no video. The video is
+    /// reported with the campaign's progress, or with `level` where that is given.
+    void ShowRewardBasedVideo(std::string_view location, Callback<bool> onClosed = {},
+                              std::optional<int> level = std::nullopt);
     /// Restarts the interstitials' cool-down.
     void OnResetTimer();
 

@@ -91,9 +91,10 @@ void FirebaseAnalyticsManager::spend_virtual_currency(std::string_view itemsID, 
     LogCurrency("spend_virtual_currency", itemsID, value, action, location);
 }
 
-void FirebaseAnalyticsManager::videoAds(std::string_view location) {
+void FirebaseAnalyticsManager::videoAds(std::string_view location, std::optional<int> level) {
     if (location.empty()) return;
-    LogTexts("videoAds", {{"location", location}, {"level", std::to_string(GameManager::I().GetTotalLevel())}});
+    const int reported = level.value_or(GameManager::I().GetTotalLevel());
+    LogTexts("videoAds", {{"location", location}, {"level", std::to_string(reported)}});
 }
 
 void FirebaseAnalyticsManager::LogFight(std::string_view name, std::string_view level, std::string_view status,

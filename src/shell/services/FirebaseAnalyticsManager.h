@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,8 @@ public:
                                std::string_view location);
     void spend_virtual_currency(std::string_view itemsID, std::string_view value, std::string_view action,
                                 std::string_view location);
-    void videoAds(std::string_view location);
+    /// `level` is the campaign's progress unless given.
+    void videoAds(std::string_view location, std::optional<int> level = std::nullopt);
     /// `status` is "win" or "lose". The rigged level is not reported.
     void winrate(std::string_view level, std::string_view status, std::string_view firstWinCount);
     void winrate_3v3(std::string_view level, std::string_view status, std::string_view firstWinCount);

@@ -1,5 +1,6 @@
 #include "shop/lucky/LuckyCardItem.h"
 
+#include "data/match/GameManager.h"
 #include "heroes/cards/PopupShowCardHeroParams.h"
 #include "platform/scene/Schema.h"
 #include "platform/ui/Button.h"
@@ -51,7 +52,7 @@ void CardItem::OnTap() {
     const auto onClosed = [this](bool isRewarded) {
         if (isRewarded) Open();
     };
-    AdsManager::I().ShowRewardBasedVideo("Lucky_Card", {this, onClosed});
+    AdsManager::I().ShowRewardBasedVideo("Lucky_Card", {this, onClosed}, GameManager::I().FoughtProgress());
 }
 
 void CardItem::Open() {

@@ -35,12 +35,16 @@ std::vector<Reward> PopupLuckyCard::DrawPrizes() {
             Reward::Fragments(game.RandomHero(), isFinal ? 10 : 5)};
 }
 
+void PopupLuckyCard::Draw() {
+    prizes = DrawPrizes();
+}
+
 void PopupLuckyCard::OnEnable() {
     Deal();
 }
 
 void PopupLuckyCard::Deal() {
-    std::vector<Reward> prizes = DrawPrizes();
+    if (prizes.empty()) Draw();
     for (const Ref<LuckyCardItem>& card : cardItems) {
         const int drawn = Random().Range(0, Count(prizes));
         card->Deal(prizes.at(drawn));

@@ -17,6 +17,8 @@ public:
     static void describe(Schema<PopupLuckyCard>& schema);
     /// Gems, stones and fragments, for the selected level.
     static std::vector<Reward> DrawPrizes();
+    /// Draws the prizes in the step of the win that offers them, before the win's own prize: what it deals when shown.
+    void Draw();
 
     void OpenChest();
     void OnClose();
@@ -34,6 +36,7 @@ private:
     Ref<Button> btnClose;
     Ref<ClipPlayer> skeletonGraphic;
     std::string animOpen;
+    std::vector<Reward> prizes;  ///< Drawn and not dealt yet.
 };
 
 }  // namespace vq

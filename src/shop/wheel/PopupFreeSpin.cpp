@@ -1,5 +1,6 @@
 #include "shop/wheel/PopupFreeSpin.h"
 
+#include "data/match/GameManager.h"
 #include "data/player/DailyCounters.h"
 #include "heroes/cards/PopupShowCardHeroParams.h"
 #include "platform/scene/Schema.h"
@@ -56,7 +57,8 @@ void PopupFreeSpin::OnSpineVideo() {
     if (stage != Stage::Offered) return;
     stage = Stage::Watching;
     PlayClick();
-    AdsManager::I().ShowRewardBasedVideo(kSource, {this, &PopupFreeSpin::OnVideoClosed});
+    AdsManager::I().ShowRewardBasedVideo(kSource, {this, &PopupFreeSpin::OnVideoClosed},
+                                         GameManager::I().FoughtProgress());
 }
 
 void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
