@@ -59,6 +59,9 @@ TEST_P(PendingWinTest, IsCommittedByTheWinsOwnRulesOnce) {
     for (int star = 0; star < kStarsPerLevel; ++star) {
         if (row.storedBefore[star]) Data().SetStarLevel(win.level, win.dif, win.map, star);
     }
+    // The level played is open, and so is the next once the win's step has reached it.
+    Data().OnUnlockedLevel(win.level, win.dif, win.map);
+    Data().OnUnlockedLevel(row.targetBefore.level, win.dif, row.targetBefore.map);
     Data().SetStarReward(row.barBefore);
     Data().CacheLevelWin(win);
     const int coinsBefore = Data().zeni();
