@@ -138,7 +138,7 @@ TEST_F(Formulas, AFightKeepsTheRuleOfTheLevelItBeganOn) {
         Data().SetLevelCurrent(progress + 1);
         EXPECT_EQ(Match().IsHardLevel(), isRigged);
         EXPECT_EQ(WithDamage(20).getDamage_NPC(), damage);
-        EXPECT_EQ(Match().FoughtProgress(), progress);
+        EXPECT_EQ(Match().Fight().progress, progress);
         Match().EndFight();
         EXPECT_EQ(Match().IsHardLevel(), progress + 1 == 1);
     }

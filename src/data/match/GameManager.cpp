@@ -116,9 +116,12 @@ bool GameManager::CheckEndSurvivalMode() const {
 }
 
 void GameManager::BeginFight() {
-    fought =
-        FoughtFight{gameMode,        dif(),        CampaignSelection::MapSelected(), CampaignSelection::LevelSelected(),
-                    GetTotalLevel(), IsRiggedNow()};
+    fought = FightNow();
+}
+
+FoughtFight GameManager::FightNow() const {
+    return {dif(), CampaignSelection::MapSelected(), CampaignSelection::LevelSelected(), GetTotalLevel(),
+            IsRiggedNow()};
 }
 
 void GameManager::EndFight() {

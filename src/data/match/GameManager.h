@@ -19,7 +19,6 @@ namespace vq {
 /// A fight as it stood when it began. What follows its last blow reports and rules by this, though the blow's own step
 /// has moved the campaign on by then.
 struct FoughtFight {
-    GameMode mode = GameMode::VERSUS;
     int dif = 0;
     int map = 0;  ///< The campaign chapter and level fought, as selected.
     int level = 0;
@@ -93,11 +92,8 @@ public:
     /// Holds what the fight that begins now is, from its first step until its scene goes.
     void BeginFight();
     void EndFight();
-    /// The fight being fought or just ended, if any.
-    const std::optional<FoughtFight>& Fought() const { return fought; }
-    /// The campaign's progress as the fight began, or as it is outside a fight: what the offers that come between a
-    /// fight's end and its result popup report.
-    int FoughtProgress() const { return fought ? fought->progress : GetTotalLevel(); }
+    /// The fight being fought or just ended; outside a battle, the one that would begin now.
+    FoughtFight Fight() const { return fought.value_or(FightNow()); }
 
     /// The second level, which is rigged to be lost until the hero has levelled up twice. A fight keeps what it was
     /// when it began, so the rule of its last blows and its reports stay those of the level fought.
@@ -136,6 +132,7 @@ private:
     void OnSceneLoaded(int scene);
     void DrawEnemy();
     void ForgetRun();
+    FoughtFight FightNow() const;
     bool IsRiggedNow() const;
 
     int enemyAILv = 0;

@@ -1,7 +1,6 @@
 #include "match/results/PopupLose.h"
 
 #include "data/Saturating.h"
-#include "data/match/CampaignSelection.h"
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
 #include "data/player/PendingResult.h"
@@ -67,12 +66,12 @@ bool PopupLose::IsGuideUnused() const {
 }
 
 void PopupLose::ReportLevelLost() {
-    FirebaseAnalyticsManager::I().winrate(ToText(CampaignSelection::TotalLevelSelected()), "lose", "");
+    FirebaseAnalyticsManager::I().winrate(ToText(GameManager::I().Fight().TotalLevel()), "lose", "");
 }
 
 void PopupLose::ReportLoss() const {
     ReportLevelLost();
-    if (IsTeamBattle()) FirebaseAnalyticsManager::I().winrate_3v3(ToText(CampaignSelection::MapSelected()), "lose", "");
+    if (IsTeamBattle()) FirebaseAnalyticsManager::I().winrate_3v3(ToText(GameManager::I().Fight().map), "lose", "");
 }
 
 bool PopupLose::IsReadyForOffers() const {

@@ -99,7 +99,7 @@ void FirebaseAnalyticsManager::videoAds(std::string_view location, std::optional
 
 void FirebaseAnalyticsManager::LogFight(std::string_view name, std::string_view level, std::string_view status,
                                         std::string_view firstWinCount) {
-    const std::string_view track = GameManager::I().dif() != 0 ? "hard" : "easy";
+    const std::string_view track = GameManager::I().Fight().dif != 0 ? "hard" : "easy";
     LogTexts(name, {{"level", level}, {"status", status}, {"dif", track}, {"firstWinCount", firstWinCount}});
 }
 

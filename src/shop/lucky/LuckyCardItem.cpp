@@ -52,7 +52,7 @@ void CardItem::OnTap() {
     const auto onClosed = [this](bool isRewarded) {
         if (isRewarded) Open();
     };
-    AdsManager::I().ShowRewardBasedVideo("Lucky_Card", {this, onClosed}, GameManager::I().FoughtProgress());
+    AdsManager::I().ShowRewardBasedVideo("Lucky_Card", {this, onClosed}, GameManager::I().Fight().progress);
 }
 
 void CardItem::Open() {

@@ -58,7 +58,7 @@ void PopupFreeSpin::OnSpineVideo() {
     stage = Stage::Watching;
     PlayClick();
     AdsManager::I().ShowRewardBasedVideo(kSource, {this, &PopupFreeSpin::OnVideoClosed},
-                                         GameManager::I().FoughtProgress());
+                                         GameManager::I().Fight().progress);
 }
 
 void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
