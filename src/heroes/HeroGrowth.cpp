@@ -115,14 +115,15 @@ void PlayAs(int hero) {
 }
 
 HandedOutHero HandOut(int hero) {
-    const HeroDataRecord& record = ConfigDataManager::Hero(hero);
-    if (record.getUnlocked()) {
-        const int fragments = ConfigDataManager::HeroPrices().GetFragmentUnlock(hero).value;
-        return {hero, Reward::Fragments(hero, fragments).Owe(kCardSource)};
-    }
-    record.setUnlocked();
+    if (const std::optional<Reward> fragments = FragmentsInPlaceOf(hero)) return {hero, fragments->Owe(kCardSource)};
+    ConfigDataManager::Hero(hero).setUnlocked();
     GameManager::I().SetPlayer(hero);
     return {hero, std::nullopt};
+}
+
+std::optional<Reward> FragmentsInPlaceOf(int hero) {
+    if (!ConfigDataManager::Hero(hero).getUnlocked()) return std::nullopt;
+    return Reward::Fragments(hero, ConfigDataManager::HeroPrices().GetFragmentUnlock(hero).value);
 }
 
 const CostUpgrade* NextLevelCost(int hero) {

@@ -34,9 +34,12 @@ struct HandedOutHero {
 };
 
 /// A hero that a gift, a prize or an offer gives, in the giver's step: owned from this step on, and the one played
-/// next. To a player who owns it already it comes as many of its fragments as its unlock takes, owed like any other
+/// next. To a player who owns it already it comes as its fragments (`FragmentsInPlaceOf`), owed like any other
 /// goods. What follows only shows it (`ShowHandedOut`).
 HandedOutHero HandOut(int hero);
+/// What handing out this hero would give in its place: as many of its fragments as its unlock takes, when the player
+/// owns it already. None when the player would get the hero itself.
+std::optional<Reward> FragmentsInPlaceOf(int hero);
 
 /// The price of a hero's next level; null past the end of the price table.
 const CostUpgrade* NextLevelCost(int hero);

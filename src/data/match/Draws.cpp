@@ -1,5 +1,7 @@
 // The weighted draws of `GameManager`.
 
+#include <algorithm>
+
 #include "data/match/GameManager.h"
 #include "data/match/WeightedDraw.h"
 #include "data/player/DataManager.h"
@@ -32,6 +34,14 @@ bool AllComboPacksBought() {
         if (Prefs().GetInt(GameManager::ComboPackKey(pack)) != 1) return false;
     }
     return true;
+}
+
+HeroWeights UnlockWeights() {
+    HeroWeights weights = kUnlockWeights;
+    for (int hero = 0; hero < kHeroCount; ++hero) {
+        if (ConfigDataManager::Hero(hero).getUnlocked()) weights[hero] = 0;
+    }
+    return weights;
 }
 
 }  // namespace
@@ -71,11 +81,12 @@ int GameManager::RandomTalentID() const {
 }
 
 int GameManager::RandomHeroUnlock() const {
-    HeroWeights weights = kUnlockWeights;
-    for (int hero = 0; hero < kHeroCount; ++hero) {
-        if (ConfigDataManager::Hero(hero).getUnlocked()) weights[hero] = 0;
-    }
-    return DrawWeighted(weights);
+    return DrawWeighted(UnlockWeights());
+}
+
+std::optional<int> GameManager::KnownHeroUnlock() const {
+    if (std::ranges::any_of(UnlockWeights(), [](int weight) { return weight > 0; })) return std::nullopt;
+    return kHeroCount - 1;
 }
 
 int GameManager::RandomHeroConvert(int id) const {

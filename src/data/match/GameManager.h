@@ -123,7 +123,11 @@ public:
     std::array<int, kHeroCount> HeroCardWeights() const;
     int RandomHero() const;
     int RandomTalentID() const;
+    /// A hero that the player lacks, by the unlock weights.
     int RandomHeroUnlock() const;
+    /// What `RandomHeroUnlock` gives when it has nothing to draw from, as for a player who owns every hero: the last
+    /// hero. None while it has a hero to draw.
+    std::optional<int> KnownHeroUnlock() const;
     int RandomHeroConvert(int id) const;
     /// 0 remove ads, 1 supplies, 2 combo packs; -1 when nothing is left to offer.
     int RandomSalePack() const;

@@ -52,9 +52,9 @@ void DataManager::ClaimedDailyMission(TypeMission taskID) {
     SaveGameData();
 }
 
-void DataManager::CheckResetNewDay() {
+bool DataManager::CheckResetNewDay() {
     OnedaySchedule& day = CurrentUser::main()._OnedaySchedule;
-    if (!TrueTime::IsKnown() || day.IsCountDown()) return;
+    if (!TrueTime::IsKnown() || day.IsCountDown()) return false;
 
     daily::ResetCounters();
     SetIsCollectDailyGift(false);
@@ -71,6 +71,7 @@ void DataManager::CheckResetNewDay() {
     SetBossModeTicket(GameConfig::MAX_BOSSMODE_TICKET);
     OnNewDayBattlePass();
     SaveGameData();
+    return true;
 }
 
 void DataManager::ResetDailyTask(bool newday) {

@@ -86,8 +86,8 @@ public:
     void UpdateDailyMission(TypeMission taskID, int num);
     void ClaimedDailyMission(TypeMission taskID);
 
-    /// Starts a new game day if the last one has run out.
-    void CheckResetNewDay();
+    /// Starts a new game day if the last one has run out, and answers whether it did.
+    bool CheckResetNewDay();
     /// Clears the missions, without storing the record.
     void ResetDailyTask(bool newday);
 

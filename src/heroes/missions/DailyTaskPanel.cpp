@@ -64,6 +64,9 @@ void DailyTaskPanel::OnDisable() {
 
 void DailyTaskPanel::Update() {
     if (!_rectTrans->ActiveSelf()) return;
+    // Left open past the end of the game day, the panel turns it as the menu's set-up does: the reset, then the
+    // login that the new day counts, which redraws the rows.
+    if (DataManager::I().CheckResetNewDay()) DataManager::I().UpdateDailyMission(TypeMission::LOGIN, 1);
     const std::string left = CurrentUser::main()._OnedaySchedule.GetTimerMinutesAndHourAndSecond();
     txtTimerReset->SetText(Localize("Online.Warning", left));
 }

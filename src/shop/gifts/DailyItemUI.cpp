@@ -11,12 +11,14 @@ namespace vq {
 VQ_COMPONENT(DailyItemUI);
 
 void DailyItemUI::describe(Schema<DailyItemUI>& schema) {
-    VQ_FIELDS(btnGet, imgIcon, txtValue, objTarget, objDone, txtTimer);
+    VQ_FIELDS(btnGet, imgIcon, txtValue, objTarget, objDone, txtTimer, txtName, objFragment);
 }
 
-void DailyItemUI::Show(State state, const Sprite& icon, int value) {
-    imgIcon->sprite = icon;
-    txtValue->SetText(Format("x{0}", value));
+void DailyItemUI::Show(State state, const Look& look) {
+    imgIcon->sprite = look.icon;
+    txtValue->SetText(Format("x{0}", look.amount));
+    if (txtName && look.name) txtName->SetText(*look.name);
+    SetActive(objFragment, look.isFragments);
     Mark(state);
 }
 

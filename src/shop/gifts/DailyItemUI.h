@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
 #include "shell/common/Reward.h"
@@ -15,9 +17,18 @@ class DailyItemUI : public Component {
 public:
     enum class State { Later, Today, Done };
 
+    /// What a tile shows of its day's gift.
+    struct Look {
+        Sprite icon;
+        int amount = 0;
+        /// The gift's name, on a tile that has a place for it; none leaves the template's.
+        std::optional<std::string> name;
+        bool isFragments = false;
+    };
+
     static void describe(Schema<DailyItemUI>& schema);
 
-    void Show(State state, const Sprite& icon, int value);
+    void Show(State state, const Look& look);
     void Claimed() { Mark(State::Done); }
     void SetLabel(std::string label, Color color);
 
@@ -31,6 +42,8 @@ private:
     Ref<Object> objTarget;
     Ref<Object> objDone;
     Ref<Text> txtTimer;
+    Ref<Text> txtName;        ///< Optional.
+    Ref<Object> objFragment;  ///< Optional: the mark of hero fragments over the icon.
 };
 
 }  // namespace vq

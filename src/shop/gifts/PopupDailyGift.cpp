@@ -27,10 +27,19 @@ constexpr int kFirstHeroFragments = 2;
 constexpr int kLevelOfSales = 3;
 constexpr Color kCountdownColor = Color::Hex(0xffd23a);
 
+/// What a hero day gives in place of a new hero, which its tile shows and its claim hands out: to a player who owns
+/// every hero, the fragments of the one that the draw would fall on. None while there is a hero to draw.
+std::optional<Reward> HeroDayFragments() {
+    const std::optional<int> hero = GameManager::I().KnownHeroUnlock();
+    return hero ? FragmentsInPlaceOf(*hero) : std::nullopt;
+}
+
 /// Owes the day's goods, or hands out its hero, and answers what then shows them.
 std::function<void()> Give(const PopupDailyGift::DailyItem& item) {
     if (item.typeItem == Type::RANDOM_HERO) {
-        return [given = HandOut(GameManager::I().RandomHeroUnlock())] { ShowHandedOut(given); };
+        const std::optional<Reward> fragments = HeroDayFragments();
+        const int hero = fragments ? fragments->id : GameManager::I().RandomHeroUnlock();
+        return [given = HandOut(hero)] { ShowHandedOut(given); };
     }
     return [goods = item.AsReward().Owe(kSource)] { ShowReward(goods, true); };
 }
@@ -59,8 +68,15 @@ void PopupDailyGift::describe(Schema<PopupDailyGift>& schema) {
     VQ_HANDLERS(OnClaim, Back, OnShowCoinPacks, OnShowGemPacks);
 }
 
-Sprite PopupDailyGift::IconOf(const DailyItem& item) const {
-    return item.typeItem == Type::STONE ? item.AsReward().Icon() : spriteItem.at(static_cast<size_t>(item.typeItem));
+DailyItemUI::Look PopupDailyGift::LookOf(const DailyItem& item) const {
+    if (item.typeItem == Type::RANDOM_HERO) {
+        if (const std::optional<Reward> fragments = HeroDayFragments()) {
+            return {fragments->Icon(), fragments->amount, Localize("DailyGift.HeroFragments", fragments->Name()), true};
+        }
+    }
+    const Sprite icon =
+        item.typeItem == Type::STONE ? item.AsReward().Icon() : spriteItem.at(static_cast<size_t>(item.typeItem));
+    return {icon, item.value};
 }
 
 void PopupDailyGift::Show() {
@@ -72,17 +88,29 @@ void PopupDailyGift::Show() {
     DataManager& data = DataManager::I();
     data.CheckResetNewDay();
     _giftId = std::max(0, data.saveData.playedDay) % Count(dailyItems);
+    ShowDays();
+    Update();
+    After(kClaimDelay, [this] { OnClaim(); });
+}
 
+void PopupDailyGift::ShowDays() {
     using State = DailyItemUI::State;
+    const bool isTaken = DataManager::I().isCollectDailyGift();
     for (int day = 0; day < Count(dailyItems); ++day) {
-        const bool isDone = day < _giftId || (day == _giftId && data.isCollectDailyGift());
+        const bool isDone = day < _giftId || (day == _giftId && isTaken);
         dailyItemUIs.at(day)->Show(isDone           ? State::Done
                                    : day == _giftId ? State::Today
                                                     : State::Later,
-                                   IconOf(dailyItems[day]), dailyItems[day].value);
+                                   LookOf(dailyItems[day]));
     }
-    Update();
-    After(kClaimDelay, [this] { OnClaim(); });
+}
+
+void PopupDailyGift::OnEnable() {
+    Shared<Localization>().onLanguageChanged.Subscribe(this, &PopupDailyGift::ShowDays);
+}
+
+void PopupDailyGift::OnDisable() {
+    Shared<Localization>().onLanguageChanged.Unsubscribe(this);
 }
 
 void PopupDailyGift::OnClaim() {

@@ -2,10 +2,9 @@
 
 #include "platform/scene/Component.h"
 #include "shell/common/Reward.h"
+#include "shop/gifts/DailyItemUI.h"
 
 namespace vq {
-
-class DailyItemUI;
 
 /// The login calendar: a gift for each game day, which claims itself a second after the page opens. After its last day
 /// it starts over.
@@ -34,10 +33,14 @@ public:
     void OnShowCoinPacks();
     void OnShowGemPacks();
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
-    Sprite IconOf(const DailyItem& item) const;
+    /// Marks each day's tile and shows its gift.
+    void ShowDays();
+    DailyItemUI::Look LookOf(const DailyItem& item) const;
 
     std::vector<DailyItem> dailyItems;
     Refs<DailyItemUI> dailyItemUIs;
