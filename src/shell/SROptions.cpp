@@ -37,6 +37,16 @@ void SROptions::CheatCoin() {
     LogDebug("CheatCoin");
 }
 
+bool SROptions::FreeSpinOffered(bool drawn) {
+    const int set = Shared<Outcomes>().freeSpinOffer;
+    return set < 0 ? drawn : set != 0;
+}
+
+int SROptions::FreeSpinSegment(int drawn, int segments) {
+    const int set = Shared<Outcomes>().freeSpinPrize;
+    return set >= 0 && set < segments ? set : drawn;
+}
+
 void SROptions::Awake() {
     DebugOptions& options = Shared<DebugOptions>();
     options.AddNumber("Cheat", "UnlockToLevel", UnlockToLevel,
@@ -46,6 +56,11 @@ void SROptions::Awake() {
     options.AddButton("Cheat", "CheatCoin", {this, &SROptions::CheatCoin});
     options.AddButton("In game", "LoseGame", {this, [] { Shared<Battle>().killPlayer(); }});
     options.AddButton("In game", "WinGame", {this, [] { Shared<Battle>().killEnemy(); }});
+    Outcomes& outcomes = Shared<Outcomes>();
+    options.AddNumber("Draws", "FreeSpinOffer", outcomes.freeSpinOffer,
+                      {this, [](int offer) { Shared<Outcomes>().freeSpinOffer = offer; }});
+    options.AddNumber("Draws", "FreeSpinPrize", outcomes.freeSpinPrize,
+                      {this, [](int segment) { Shared<Outcomes>().freeSpinPrize = segment; }});
 }
 
 }  // namespace vq

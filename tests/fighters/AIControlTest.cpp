@@ -124,5 +124,27 @@ TEST_F(AIControlTest, ChargesForASkillThatItCannotPay) {
     EXPECT_GE(Enemy().KI(), Enemy().MaxKI());
 }
 
+TEST_F(AIControlTest, HeldStillItDropsWhatItDoesAndOnlyTakesHitsUntilItIsFreed) {
+    Place(140);
+    Enemy().SetKI(0);
+    Ai().ForceChangeTask(WantToUltimateMove);
+    ASSERT_TRUE(Reaches(Enemy(), ChargeEnergyStateID));
+    Do("enemy still");
+    EXPECT_TRUE(Reaches(Enemy(), IdleStateID, 0.1f));
+    Strike(Enemy());
+    std::set<StateID> states;
+    game.StepUntil(
+        [&] {
+            states.insert(Enemy().stateID());
+            return false;
+        },
+        5);
+    EXPECT_THAT(states, testing::ElementsAre(IdleStateID, HitNormalStateID));
+    EXPECT_EQ(Enemy().stateID(), IdleStateID);
+    EXPECT_GT(Lost(Enemy()), 0);
+    Do("enemy free");
+    EXPECT_TRUE(Reaches(Enemy(), ChargeEnergyStateID));
+}
+
 }  // namespace
 }  // namespace vq

@@ -102,6 +102,12 @@ std::vector<std::string> Losing(std::vector<std::string> fight) {
     return Then(std::move(fight), "wait 1");
 }
 
+/// With the enemy held still from the start of the fight. A fall waits for the enemy's skill to end, so one under way
+/// would store the loss after the row's last line.
+std::vector<std::string> HeldStill(std::vector<std::string> fight) {
+    return Then(std::move(fight), "enemy still");
+}
+
 std::vector<std::string> OfferingRevival(std::vector<std::string> fight) {
     return Then(Losing(std::move(fight)), "debug LoseGame", "until /active has \"PopupRevive\"");
 }
@@ -135,7 +141,7 @@ PaidAction Decided(std::string name, std::vector<std::string> setUp, std::string
 
 /// Stopped while the revive offer shows, the fall counts as refused.
 PaidAction LostAtOffer(std::string name, std::vector<std::string> fight) {
-    return Decided(std::move(name), Losing(std::move(fight)), "debug LoseGame", 7,
+    return Decided(std::move(name), Losing(HeldStill(std::move(fight))), "debug LoseGame", 7,
                    {"tap PopupRevive.OnNoThank", "wait 10"});
 }
 
@@ -154,7 +160,7 @@ PaidAction LossRefused(std::string name, std::vector<std::string> fight) {
 PaidAction LostAfterRevive(std::string name, std::vector<std::string> fight) {
     fight.insert(fight.begin(), R"(pref SAVE_GAME_DATA {"freeRevival":1})");
     return Decided(std::move(name),
-                   Then(OfferingRevival(std::move(fight)), "tap PopupRevive.OnFreeRevival",
+                   Then(OfferingRevival(HeldStill(std::move(fight))), "tap PopupRevive.OnFreeRevival",
                         "until /fight/running == true", "wait 1"),
                    "debug LoseGame", 9);
 }

@@ -11,6 +11,34 @@ namespace {
 /// The wheel turns for 5.5 s and pauses for 0.5 s before its prize flies.
 constexpr float kWheelSeconds = 9;
 
+// Segments of the free spin after a lost fight, clockwise from the top.
+constexpr int kFirstHerosFragments = 1;  ///< Three of them.
+constexpr int kCommonKey = 3;
+
+/// Lost at 1-7, where the draw after the fight offers the free spin, and the spin lands on `prize`: both outcomes are
+/// set once their draws are taken, so the rules draw as they would.
+std::vector<std::string> LostToTheFreeSpin(int prize) {
+    return {ScenarioPart("quiet-menu"),
+            "debug FreeSpinOffer 1",
+            fmt::format("debug FreeSpinPrize {}", prize),
+            "battle 1 7",
+            "until /fight/running == true",
+            "wait 0.5",
+            "debug LoseGame",
+            "until /active has \"PopupFreeSpin\" within 30"};
+}
+
+/// The same, after a first spin for the common key and a replay.
+std::vector<std::string> LostToTheFreeSpinAgain(int prize) {
+    std::vector<std::string> lines = LostToTheFreeSpin(kCommonKey);
+    lines.insert(lines.end(),
+                 {"tap PopupFreeSpin.OnSpineVideo", "until /dialogs == [\"BuyZeniDialog\"]", "wait 3", "back",
+                  "until /active has \"PopupLose\"", "tap PopupLose.OnReplay", "tap BoosterDialog.OnNext",
+                  "until /fight/running == true within 60", "wait 2", fmt::format("debug FreeSpinPrize {}", prize),
+                  "debug LoseGame", "until /active has \"PopupFreeSpin\" within 30"});
+    return lines;
+}
+
 const PaidAction kSpins[] = {
     {"WheelForCoins",
      {R"(pref SAVE_GAME_DATA {"zeni":5000})", ScenarioPart("wheel")},
@@ -25,19 +53,18 @@ const PaidAction kSpins[] = {
     // Lost where the draw after the fight offers the free spin. Its prize, a key, is paid as its dialog opens; the
     // lose popup, with counters of its own, follows two seconds later.
     {"FreeSpinAfterALostFight",
-     {ScenarioPart("quiet-menu"), "battle 1 7", "until /fight/running == true", "wait 0.5", "debug LoseGame",
-      "until /active has \"PopupFreeSpin\" within 30"},
+     LostToTheFreeSpin(kCommonKey),
      {"tap PopupFreeSpin.OnSpineVideo"},
-     6.8f},
+     6.8f,
+     false,
+     {"expect /save/commonkey == 1"}},
     // The second free spin of this path lands on hero fragments, which a card shows as it turns.
     {"FreeSpinForAHeroCard",
-     {ScenarioPart("quiet-menu"), "battle 1 7", "until /fight/running == true", "wait 0.5", "debug LoseGame",
-      "until /active has \"PopupFreeSpin\" within 30", "tap PopupFreeSpin.OnSpineVideo",
-      "until /dialogs == [\"BuyZeniDialog\"]", "wait 3", "back", "until /active has \"PopupLose\"",
-      "tap PopupLose.OnReplay", "tap BoosterDialog.OnNext", "until /fight/running == true within 60", "wait 2",
-      "debug LoseGame", "until /active has \"PopupFreeSpin\" within 30"},
+     LostToTheFreeSpinAgain(kFirstHerosFragments),
      {"tap PopupFreeSpin.OnSpineVideo"},
-     7.5f},
+     7.5f,
+     false,
+     {R"(expect /dialogs == ["PopupShowCardHero"])", R"(expect /texts has "Tavri")", "expect /prefs/hero_0 == 3"}},
     {"TicketSpinOffer", {ScenarioPart("wheel"), "tap TopUIMenu.OnShowTicketSpin"}, {"tap PopupTicketSpin.OnBuy"}, 4},
     // The roulette runs for about eleven seconds.
     {"TalentRoulette",

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "shop/wheel/PrizeWheel.h"
 #include "tests/support/KilledAfterTap.h"
+#include "tools/playtest/PlayJson.h"
 #include "tools/playtest/Playtest.h"
 
 namespace vq {
@@ -42,6 +43,13 @@ const Animation kAnimations[] = {
          PrizeWheel& wheel = *FindActive<PrizeWheel>();
          wheel.Spin(3, Owed(), {});
          game.Wait(8);
+     }},
+    // The start-up schedules a fortnight of reminders a few seconds in, each with a text picked for variety.
+    {"ReminderTexts",
+     {"start"},
+     [](Playtest& game) {
+         game.Run("until /notifications != [] within 5");
+         EXPECT_EQ(game.State("/notifications").size(), 14u);
      }},
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/player/DataManager.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Object.h"
 #include "platform/storage/Preferences.h"
 #include "shell/common/RewardCard.h"
@@ -128,6 +129,60 @@ TEST_F(Wheel, TheFreeSpinEndsWithTheDaysFifthVideoAndIsBackTheNextDay) {
     EXPECT_FALSE(LoseUntilOffered());
     Play({"restart +25", "tap BootGameManager.btnPlay", "until /prefs/remaining.freespin == 0"});
     EXPECT_TRUE(LoseUntilOffered());
+}
+
+/// What a loss at 1-3 brings with the console's outcomes set so (-1: as drawn), and where it leaves the rule source.
+struct LossWithOutcomes {
+    LossWithOutcomes(int offer, int prize) {
+        Playtest game;
+        for (const std::string& line :
+             {std::string("pref trove.first 1"), std::string("pref campaign.target.level 3"), std::string("start"),
+              fmt::format("debug FreeSpinOffer {}", offer), fmt::format("debug FreeSpinPrize {}", prize)}) {
+            game.Run(line);
+        }
+        for (const char* line : {"battle 1 3", "until /fight/running == true", "enemy still", "debug LoseGame",
+                                 "tap PopupRevive.OnNoThank", "wait 7"}) {
+            game.Run(line);
+        }
+        offered = FindActive<PopupFreeSpin>() != nullptr;
+        if (offered) {
+            game.Run("tap PopupFreeSpin.OnSpineVideo");
+            game.Wait(6);
+            segment = FindActive<PrizeWheel>()->SegmentUnderPointer();
+        }
+        game.Wait(10);
+        rules = Random();
+    }
+
+    bool offered = false;
+    int segment = -1;
+    RandomSource rules;
+
+    /// The same draws behind them, as far as a few more draws tell.
+    bool DrewAsMuchAs(LossWithOutcomes other) {
+        for (int draw = 0; draw < 4; ++draw) {
+            if (rules.Range(0, 1 << 30) != other.rules.Range(0, 1 << 30)) return false;
+        }
+        return true;
+    }
+};
+
+// The console's outcomes replace what the draws give, after the draws: set to what was drawn anyway, they leave the
+// rule source exactly where the draws alone leave it.
+TEST(FreeSpinOutcomes, ReplaceWhatTheDrawsGiveAndLeaveTheDrawsTaken) {
+    LossWithOutcomes drawn(-1, -1);
+    LossWithOutcomes same(drawn.offered ? 1 : 0, -1);
+    EXPECT_EQ(same.offered, drawn.offered);
+    EXPECT_TRUE(same.DrewAsMuchAs(drawn));
+    EXPECT_NE(LossWithOutcomes(drawn.offered ? 0 : 1, -1).offered, drawn.offered);
+
+    LossWithOutcomes spun(1, -1);
+    ASSERT_TRUE(spun.offered);
+    LossWithOutcomes sameSegment(1, spun.segment);
+    EXPECT_EQ(sameSegment.segment, spun.segment);
+    EXPECT_TRUE(sameSegment.DrewAsMuchAs(spun));
+    const int other = (spun.segment + 1) % 8;
+    EXPECT_EQ(LossWithOutcomes(1, other).segment, other);
 }
 
 TEST_F(Wheel, TheSaleDrawOpensEachOfItsOffers) {

@@ -37,7 +37,7 @@ void GameNotificationsManager::Remind(int id, std::string title, std::string bod
 }
 
 std::string GameNotificationsManager::GetMessageNotification() {
-    return Localize(kMissedYou[Random().Range(0, Count(kMissedYou))]);
+    return Localize(kMissedYou[VisualRandom().Range(0, Count(kMissedYou))]);
 }
 
 Sequence GameNotificationsManager::StartUp() {

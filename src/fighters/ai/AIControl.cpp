@@ -32,6 +32,16 @@ void AIControl::InitData() {
     aiParam = ConfigDataManager::configAI().records.at(level);
 }
 
+void AIControl::HoldStill(bool still) {
+    isStill = still;
+    if (still) ForceStopTask();
+}
+
+bool AIControl::StandsStill() {
+    if (isStill) EndCurrentTask();
+    return isStill;
+}
+
 bool AIControl::WillActive(int rate) {
     return Roll() < rate;
 }
@@ -69,7 +79,7 @@ TaskIndex AIControl::GetNewTask() const {
 void AIControl::IdleStateThinking() {
     if (npc->trainingMode || isChangingState() || !InGameManager::I().isFighting) return;
     if (npc->_oppenent->isDead()) return npc->ChangeState(npc->winState);
-    CarryOutTask();
+    if (!isStill) CarryOutTask();
 }
 
 void AIControl::CarryOutTask() {

@@ -34,6 +34,11 @@ public:
     /// Binds the fighter on the same object, and takes the row of the match's AI level.
     void InitData();
 
+    /// Held still, the fighter ends what it is doing at its next choice and then stands, only taking hits. For tests
+    /// of what a fight does while the enemy does nothing of its own.
+    void HoldStill(bool still);
+    bool IsHeldStill() const { return isStill; }
+
     /// True in `rate` cases of 100.
     static bool WillActive(int rate);
     TaskIndex ChooseMeleeTask() const;
@@ -73,6 +78,8 @@ private:
         bool counter = false;
     };
 
+    /// Ends the task of a fighter held still; answers whether it is.
+    bool StandsStill();
     bool IsWithin(float range) const;
     void CarryOutTask();
     /// Strikes after the row's delay when in range, and else closes in.
@@ -94,6 +101,7 @@ private:
     Alerts alerts;
     TimerHandle plannedChange;
     int normalMoveCount = 0;  ///< Shots in a row.
+    bool isStill = false;
 };
 
 }  // namespace vq

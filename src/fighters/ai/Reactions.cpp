@@ -67,6 +67,7 @@ void AIControl::DashOrRest(int rate) {
 }
 
 void AIControl::MoveStateThinking() {
+    if (StandsStill()) return;
     if (isChangingState() || AnswerAlerts()) return;
     if (IsWithin(aiParam.melee_range)) {
         if (currentTask == TaskIndex::WantToCounter) return npc->ChangeState(npc->counterState);
@@ -78,17 +79,19 @@ void AIControl::MoveStateThinking() {
 }
 
 void AIControl::ChargeEnergyStateThinking(bool isMaxKi) {
-    if (isChangingState() || !InGameManager::I().isFighting) return;
+    if (isChangingState() || !InGameManager::I().isFighting || StandsStill()) return;
     if (isMaxKi) return EndCurrentTask();
     if (!AnswerAlerts()) MaybeMelee(aiParam.melee_rate, aiParam.defend_move_range);
 }
 
 void AIControl::BlockStateThinking() {
+    if (StandsStill()) return;
     if (alerts.atkCombo) dynamic_cast<NPCBlockState&>(*npc->blockState).SetBlockTime(kBlockNextStep);
     MaybeMelee(aiParam.block_counter_rate, aiParam.melee_range);
 }
 
 void AIControl::AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard) {
+    if (StandsStill()) return;
     if (isChangingState()) return;
     if (comboIndex + 1 == Fighter::kComboSteps) {
         if (isHitOp && WillDash(aiParam.dash_atk_combo_rate)) return Plan(npc->dashState, kBeforeDash);
@@ -105,6 +108,7 @@ void AIControl::AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard) 
 }
 
 void AIControl::DashAtkThinging() {
+    if (StandsStill()) return;
     if (isChangingState()) return;
     CompleteTask();
     if (npc->ultimateMoveState->CanEnterState() && TryTask(aiParam.super_skill_rate, TaskIndex::WantToUltimateMove))
@@ -114,15 +118,18 @@ void AIControl::DashAtkThinging() {
 }
 
 void AIControl::StrongAtkThinging() {
+    if (StandsStill()) return;
     DashOrRest(aiParam.dash_atk_strong_rate);
 }
 
 void AIControl::CounterThinging() {
+    if (StandsStill()) return;
     if (IsWithin(aiParam.melee_range)) return ForceChangeTask(TaskIndex::WantToAtk);
     DashOrRest(aiParam.dash_atk_counter_rate);
 }
 
 void AIControl::NormalMoveThinging() {
+    if (StandsStill()) return;
     ++normalMoveCount;
     if (npc->normalMoveState->CanEnterState() && WillActive(kFurtherShotRate) && normalMoveCount < kMostShotsInARow) {
         return dynamic_cast<NormalMoveState&>(*npc->normalMoveState).ResetMove();

@@ -14,6 +14,7 @@
 #include "match/results/PopupWin3vs3.h"
 #include "match/results/PopupWinTournament.h"
 #include "platform/core/Random.h"
+#include "shell/SROptions.h"
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
@@ -35,8 +36,13 @@ bool OffersLuckyCard() {
            !TutorialFlags::isTutorial();
 }
 
+/// Half of the time, or as the console has set it once the draw is taken.
+bool DrawFreeSpinChance() {
+    return SROptions::FreeSpinOffered(Random().Value() > 0.5f);
+}
+
 bool DrawFreeSpinOffer() {
-    return Random().Value() > 0.5f && !GameManager::I().IsHardLevel() && !TutorialFlags::isTutorial() &&
+    return DrawFreeSpinChance() && !GameManager::I().IsHardLevel() && !TutorialFlags::isTutorial() &&
            daily::FreeSpinsAfterFights().Get() < kFreeSpinOffersPerDay;
 }
 

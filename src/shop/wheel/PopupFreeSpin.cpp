@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Image.h"
+#include "shell/SROptions.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/common/BackKeyRule.h"
 #include "shell/dialogs/DialogManager.h"
@@ -68,7 +69,7 @@ void PopupFreeSpin::OnVideoClosed(bool isRewarded) {
     ShowRemaining();
     btnVideo->interactable = false;
     btnClose->image->grey = true;
-    const int segment = DrawSegment(configHero);
+    const int segment = SROptions::FreeSpinSegment(DrawSegment(configHero), Count(configHero));
     const RewardConfig& slot = configHero[segment];
     const Reward prize{slot.currencyType, slot.amount, slot.idHero};
     // Fragments are revealed on a hero card, whose tag they have always been reported under.

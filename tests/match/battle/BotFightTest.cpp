@@ -77,6 +77,9 @@ TEST_P(BotFightTest, EndByThemselvesWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(TwoHundredFights, BotFightTest, testing::Range(0, 10));
 
+// The rigged level is hard, not hopeless: the hero fights on half its base health, and the enemy on twice its own,
+// with three times the damage and the top AI level. The bot still wins it about once in a hundred fights (4 of 300
+// seeds), and wins every fight two levels later, when the rig is off (300 of 300). The bounds leave room for both.
 TEST(RiggedLevelTest, IsLostBeforeTheTwoLevelUpsAndWonAfterThem) {
     constexpr int kSeeds = 20;
     const auto winsAt = [](int heroLevel) {
@@ -93,7 +96,7 @@ TEST(RiggedLevelTest, IsLostBeforeTheTwoLevelUpsAndWonAfterThem) {
         }
         return wins;
     };
-    EXPECT_EQ(winsAt(0), 0);
+    EXPECT_LE(winsAt(0), kSeeds / 5);
     EXPECT_GE(winsAt(2), kSeeds * 9 / 10);
 }
 
@@ -112,6 +115,7 @@ std::vector<std::string> Record(int seed, bool drawing) {
 }
 
 TEST(ReplayTest, ASeedGivesTheSameStateAtEveryStepWhetherOrNotItIsDrawn) {
+    // Seed 12 stages a chapter boss against grown heroes: a fight long enough to be drawn a few times.
     const auto first = Record(12, false);
     const auto second = Record(12, true);
     ASSERT_GT(first.size(), 600u);

@@ -165,6 +165,8 @@ TEST(HubFadeTest, APanelFadesWhileAJumpersHeadIsBehindItAndNotWhileTheHeadOnlyGr
 
 TEST_F(HudTest, TheTeamButtonsStayShownAndUsableThroughACombo) {
     Begin("battle 3v3 1");
+    // The blows must land, and an ultimate of the enemy's would hide the HUD: it takes hits and does nothing else.
+    Run({"enemy still"});
     Enemy().trainingMode = false;
     Hero().object().SetPosition({-20, Hero().Position().y});
     Enemy().object().SetPosition({20, Enemy().Position().y});

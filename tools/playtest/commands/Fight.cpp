@@ -5,6 +5,7 @@
 #include "data/tables/Campaign.h"
 #include "fighters/NpcControl.h"
 #include "fighters/PlayerControl.h"
+#include "fighters/ai/AIControl.h"
 #include "match/battle/InGameManager.h"
 #include "match/prefight/Squad.h"
 #include "shell/dialogs/DialogManager.h"
@@ -71,6 +72,18 @@ void SelectBattle(Arguments& arguments) {
     CompleteSquad();
 }
 
+/// The current enemy's decisions, once it has them.
+AIControl* EnemyMind() {
+    const InGameManager* battle = InGameManager::Find();
+    if (!battle || !battle->npcP2 || !battle->NPC().aiControl) return nullptr;
+    return &*battle->NPC().aiControl;
+}
+
+void HoldEnemyStill() {
+    AIControl* mind = EnemyMind();
+    if (mind && !mind->IsHeldStill()) mind->HoldStill(true);
+}
+
 }  // namespace
 
 PLAYTEST_FIELD(fight) {
@@ -105,6 +118,18 @@ PLAYTEST_COMMAND(autoplay, "autoplay on|off") {
     if (!arguments.Take("off")) arguments.Reject("on or off?");
     game.beforeStep.Unsubscribe(&game, play);
     if (game.Started()) Shared<Bot>().LetGo();
+}
+
+// Every enemy from now on, those of later fights too, until `enemy free`.
+PLAYTEST_COMMAND(enemy, "enemy still|free") {
+    const bool still = arguments.Take("still");
+    if (!still && !arguments.Take("free")) arguments.Reject("still or free?");
+    if (still) {
+        game.beforeStep.Subscribe(&game, &HoldEnemyStill);
+    } else {
+        game.beforeStep.Unsubscribe(&game, &HoldEnemyStill);
+    }
+    if (AIControl* mind = game.Started() ? EnemyMind() : nullptr) mind->HoldStill(still);
 }
 
 }  // namespace vq

@@ -69,6 +69,18 @@ PLAYTEST_FIELD(memory) {
     return {{"objects", Shared<World>().ObjectCount()}, {"heap", heap}};
 }
 
+// What a draw of which hero or which stone leaves alike.
+PLAYTEST_FIELD(holdings) {
+    const DataManager& data = DataManager::I();
+    int fragments = 0;
+    for (int hero = 0; hero < Count(ConfigDataManager::configHeroData().records); ++hero) {
+        fragments += data.GetFragment(hero);
+    }
+    int stones = 0;
+    for (int kind = 0; kind < kStoneKinds; ++kind) stones += data.GetStone(kind);
+    return {{"fragments", fragments}, {"stones", stones}};
+}
+
 PLAYTEST_COMMAND(audit, "audit") {
     game.RequireStarted();
     for (const auto& [name, amount] : Balances()) {
