@@ -135,15 +135,18 @@ TEST_F(Wheel, TheFreeSpinEndsWithTheDaysFifthVideoAndIsBackTheNextDay) {
 struct LossWithOutcomes {
     LossWithOutcomes(int offer, int prize) {
         Playtest game;
-        for (const std::string& line :
-             {std::string("pref trove.first 1"), std::string("pref campaign.target.level 3"), std::string("start"),
-              fmt::format("debug FreeSpinOffer {}", offer), fmt::format("debug FreeSpinPrize {}", prize)}) {
-            game.Run(line);
-        }
-        for (const char* line : {"battle 1 3", "until /fight/running == true", "enemy still", "debug LoseGame",
-                                 "tap PopupRevive.OnNoThank", "wait 7"}) {
-            game.Run(line);
-        }
+        const std::vector<std::string> lines{"pref trove.first 1",
+                                             "pref campaign.target.level 3",
+                                             "start",
+                                             fmt::format("debug FreeSpinOffer {}", offer),
+                                             fmt::format("debug FreeSpinPrize {}", prize),
+                                             "battle 1 3",
+                                             "until /fight/running == true",
+                                             "enemy still",
+                                             "debug LoseGame",
+                                             "tap PopupRevive.OnNoThank",
+                                             "wait 7"};
+        for (const std::string& line : lines) game.Run(line);
         offered = FindActive<PopupFreeSpin>() != nullptr;
         if (offered) {
             game.Run("tap PopupFreeSpin.OnSpineVideo");

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <vector>
 
 #include "data/GameConfig.h"
 #include "match/results/ResultPopup.h"
