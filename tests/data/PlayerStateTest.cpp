@@ -175,6 +175,20 @@ TEST_F(PlayerState, TheDailyResetRunsAt25HoursAndNotAt23) {
     EXPECT_THAT(Data().saveData.dailyTask, testing::IsEmpty());
 }
 
+TEST_F(PlayerState, MedalsOwedAtTheResetCountForTheDayThatEnds) {
+    Data().battlePassData.isUnlock = true;
+    Restart(TimeSpan::FromHours(25));
+    const OwedNumber medals = Data().Owe(CurrencyType::MISSION_MEDAL, 0, 5, "test");
+    const OwedNumber coins = Data().Owe(CurrencyType::ZENIE, 0, 70, "test");
+    const int passBefore = Data().battlePassData.progress;
+    ASSERT_TRUE(Data().CheckResetNewDay());
+
+    EXPECT_EQ(Data().Owing(medals), 0);
+    EXPECT_EQ(Data().BattlePassDailyProgress(), 0);
+    EXPECT_EQ(Data().battlePassData.progress, passBefore + 5);
+    EXPECT_EQ(Data().Owing(coins), 70) << "the rest stays owed to whatever shows it";
+}
+
 TEST_F(PlayerState, AResetThatIsDueOutlivesARunThatNeverReachedTheMenu) {
     Restart(TimeSpan::FromHours(25));
     Run(1);

@@ -56,6 +56,8 @@ bool DataManager::CheckResetNewDay() {
     OnedaySchedule& day = CurrentUser::main()._OnedaySchedule;
     if (!TrueTime::IsKnown() || day.IsCountDown()) return false;
 
+    // Medals of a claim still on their way to the panel's counter belong to the day that ends, and to its pass.
+    PayAllOwed(CurrencyType::MISSION_MEDAL);
     daily::ResetCounters();
     SetIsCollectDailyGift(false);
     saveData.playedDay = SaturatingAdd(saveData.playedDay, 1);

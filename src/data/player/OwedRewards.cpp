@@ -197,4 +197,13 @@ void OwedRewards::PayAllOwed() {
     while (!owed.items.empty()) PayOff(owed.items.front().number);
 }
 
+void OwedRewards::PayAllOwed(CurrencyType kind) {
+    // Each credit may owe more, so the list is searched afresh after every one.
+    const auto ofKind = [kind](const OwedItem& item) { return item.kind == kind; };
+    for (auto next = std::ranges::find_if(owed.items, ofKind); next != owed.items.end();
+         next = std::ranges::find_if(owed.items, ofKind)) {
+        PayOff(next->number);
+    }
+}
+
 }  // namespace vq

@@ -57,6 +57,8 @@ public:
     void PayOff(OwedNumber number);
     /// Credits everything still owed, in the order it was owed: at a start, and at a clean quit.
     void PayAllOwed();
+    /// The same, of one kind only.
+    void PayAllOwed(CurrencyType kind);
 
 private:
     void SaveOwedRewards() const;
