@@ -179,6 +179,9 @@ Sequence PopupWin::CheckFreeCard() {
     btnNoThank->interactable = false;
     coins->PayOffFrom(imgCoin->Position());
     co_await Seconds(kCoinFlightSeconds);
+    // The card turns over on the popup, not over a dialog such as the shop opened in the meantime; should the popup be
+    // left from there, it pays the card as it switches off.
+    while (DialogManager::ShownDialog()) co_await NextFrame();
     if (prize.HasCard()) {
         RevealCard();
     } else {
