@@ -24,7 +24,7 @@
 namespace vq {
 namespace {
 
-constexpr float kDistanceFromEdge = 385;
+constexpr float kRightMargin = 15;
 constexpr int kClaimsForFullBar = 15;
 constexpr int kMedalsForAllChests = daily::kMissionChests * MissionChest::kMedalsPerChest;
 constexpr float kBarSeconds = 1;
@@ -91,7 +91,13 @@ void DailyTaskPanel::Open() {
     PlaceRows(false);
     list->SetProgress(0);
     tween::Kill(*_rectTrans);
-    tween::AnchorMove(*_rectTrans, {object().LocalRect().Size().x / 2 - kDistanceFromEdge, posY}, showTime);
+    tween::AnchorMove(*_rectTrans, {ShownX(), posY}, showTime);
+}
+
+float DailyTaskPanel::ShownX() const {
+    // A narrow screen shrinks the panel, which stays against the right edge.
+    const float halfWidth = _rectTrans->size.x * _rectTrans->scale.x / 2;
+    return object().LocalRect().Size().x / 2 - kRightMargin - halfWidth;
 }
 
 void DailyTaskPanel::Close() {

@@ -37,6 +37,8 @@ public:
     void Update() override;
 
 private:
+    /// Where the open panel stands: against the right edge, at the scale that the screen's width gives it.
+    float ShownX() const;
     void LoadDailyTaskData();
     void SortRows();
     /// Moves the rows to their places in the list, gliding or at once.

@@ -1,5 +1,7 @@
 #include "match/hud/InputNote.h"
 
+#include <utility>
+
 #include "data/match/GameManager.h"
 #include "data/match/LessonFlags.h"
 #include "data/tables/ConfigDataManager.h"
@@ -59,11 +61,21 @@ void InputNote::SetIconSkill() {
 }
 
 void InputNote::ShowNoti(std::string noti) {
-    if (!txtNoti) return;
+    if (!txtNoti || noticesHeld) return;
     Object& notice = Clone(txtNoti->object(), txtNoti->object().Parent());
     notice.Get<Text>().SetText(std::move(noti));
     notice.SetActive(true);
     notice.Destroy(kNoticeSeconds);
+    std::erase_if(notices, [](const Ref<Object>& shown) { return !shown; });
+    notices.emplace_back(notice);
+}
+
+void InputNote::HoldNotices(bool held) {
+    noticesHeld = held;
+    if (!held) return;
+    for (const Ref<Object>& shown : std::exchange(notices, {})) {
+        if (shown) shown->SetActive(false);
+    }
 }
 
 }  // namespace vq

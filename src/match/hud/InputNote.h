@@ -37,6 +37,9 @@ public:
     static int UltraLevel();
 
     void ShowNoti(std::string noti);
+    /// While big words cross the middle of the screen, where the notices float up, none is shown: those that are up
+    /// are taken down, and new ones are dropped.
+    void HoldNotices(bool held);
     /// Gives the two skill buttons the active hero's pictures.
     void SetIconSkill();
 
@@ -51,6 +54,8 @@ public:
 
 private:
     Ref<Text> txtNoti;
+    Refs<Object> notices;  ///< Those shown, until they go.
+    bool noticesHeld = false;
 };
 
 }  // namespace vq

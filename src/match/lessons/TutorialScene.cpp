@@ -5,6 +5,7 @@
 #include "fighters/ai/AIControl.h"
 #include "match/battle/InGameManager.h"
 #include "match/hud/InputManager.h"
+#include "match/hud/InputNote.h"
 #include "platform/scene/Schema.h"
 #include "platform/storage/Preferences.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
@@ -135,7 +136,9 @@ Sequence TutorialScene::HandOver() {
     UnlockAll();
     Tutor().trainingMode = false;
     objAlert->SetActive(true);
+    InputNote::I().HoldNotices(true);
     co_await InGameManager::I().IEStartGame();
+    InputNote::I().HoldNotices(false);
     objAlert->SetActive(false);
     objLock->SetActive(false);
     isTutorialUI() = false;

@@ -27,6 +27,7 @@
 #include "shell/dialogs/DialogManager.h"
 #include "shell/services/AdsManager.h"
 #include "shell/services/FirebaseAnalyticsManager.h"
+#include "shell/veils/GlobalGUI.h"
 
 namespace vq {
 
@@ -46,6 +47,12 @@ void ReportIntroductionOver() {
     if (Prefs().HasKey(kIntroductionOverKey)) return;
     FirebaseAnalyticsManager::I().tutorial_complete();
     Prefs().SetInt(kIntroductionOverKey, 1);
+}
+
+/// Something is over the popup: a dialog opened from it, such as the shop, or the veil of a load leaving the battle.
+bool IsCovered() {
+    const Ref<LoadMainMenu>& veil = GlobalGUI::I().loadMainMenu;
+    return DialogManager::ShownDialog() || (veil && veil->object().ActiveSelf());
 }
 
 }  // namespace
@@ -180,6 +187,9 @@ Sequence PopupWin::CheckFreeCard() {
     coins->PayOffFrom(imgCoin->Position());
     co_await Seconds(kCoinFlightSeconds);
     if (prize.HasCard()) {
+        // The card turns over on the popup, not over what was opened in the meantime; should the popup be left from
+        // there, it pays the card as it switches off.
+        while (IsCovered()) co_await NextFrame();
         RevealCard();
     } else {
         anim->Play("ShowStarReward");

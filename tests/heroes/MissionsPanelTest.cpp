@@ -1,0 +1,34 @@
+// Where the missions panel stands when it is open, at every shape of screen.
+
+#include <gmock/gmock.h>
+
+#include "heroes/missions/DailyTaskPanel.h"
+#include "menus/main/MenuView.h"
+#include "platform/render/Canvas.h"
+#include "tests/support/KilledAfterTap.h"
+#include "tools/playtest/Playtest.h"
+
+namespace vq {
+namespace {
+
+class MissionsPanelTest : public testing::TestWithParam<Vec2> {};
+
+// It keeps against the right edge, inside the screen, and clear of the offers in the menu's top left corner.
+TEST_P(MissionsPanelTest, StandsInsideTheScreenAndLeavesTheOffersUncovered) {
+    Playtest game({.screenSize = GetParam()});
+    game.Run(ScenarioPart("quiet-menu"));
+    game.Run("tap MenuView.OnDailyMission");
+    game.Wait(1);
+    const Rect panel = FindActive<DailyTaskPanel>()->object().FindChild("panel")->WorldRect();
+    const Rect offers = FindActive<MenuView>()->object().FindChild("Offers")->WorldRect();
+    const float edge = Shared<ScreenShape>().CanvasSize().x / 2;
+    EXPECT_LE(panel.max.x, edge);
+    EXPECT_GE(panel.max.x, edge - 30);
+    EXPECT_GT(panel.min.x, offers.max.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MissionsPanelTest, testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace vq
