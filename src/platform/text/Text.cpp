@@ -1,5 +1,8 @@
 #include "platform/text/Text.h"
 
+#include <unordered_map>
+
+#include "platform/core/Shared.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/Schema.h"
 #include "platform/text/Localization.h"
@@ -7,18 +10,35 @@
 
 namespace vq {
 
+namespace {
+
+/// The enabled labels of each fit group, by its name.
+struct FitGroups {
+    std::unordered_map<std::string, Refs<Text>> members;
+};
+
+const Object* ScopeOf(const Text& text) {
+    const FitScope* scope = text.object().FindInParents<FitScope>();
+    return scope ? &scope->object() : nullptr;
+}
+
+}  // namespace
+
 struct Text::Cache {
     std::string markup;
     TextFormat format;
     Rect box;
     TextLayout layout;
+    float groupSize = 0;
+    TextLayout grouped;  ///< At `groupSize`, when that is smaller than the text's own.
 };
 
 VQ_COMPONENT(Text);
+VQ_COMPONENT(FitScope);
 
 void Text::describe(Schema<Text>& schema) {
     schema.Base<Drawable>();
-    VQ_FIELDS(text, key, weight, size, align, valign, wrap, fit, lineSpacing, letterSpacing);
+    VQ_FIELDS(text, key, weight, size, align, valign, wrap, fit, fitGroup, lineSpacing, letterSpacing);
     VQ_FIELDS(shear, outline, shadow, outlineColor, gradient);
     schema.Field<&Text::letterCase>("case");
 }
@@ -48,7 +68,48 @@ void Text::Draw(Painter& painter) {
     if (color.a > 0) PaintText(painter.Faded(color.a), Layout(), weight, *this, color.WithAlpha(1));
 }
 
+void Text::OnEnable() {
+    if (!fitGroup.empty()) Shared<FitGroups>().members[fitGroup].push_back(this);
+}
+
+void Text::OnDisable() {
+    FitGroups* groups = FindShared<FitGroups>();
+    if (fitGroup.empty() || !groups) return;
+    const auto group = groups->members.find(fitGroup);
+    if (group == groups->members.end()) return;
+    std::erase_if(group->second, [this](const Ref<Text>& member) { return !member || member.Get() == this; });
+    if (group->second.empty()) groups->members.erase(group);
+}
+
+float Text::GroupSize() const {
+    FitGroups* groups = FindShared<FitGroups>();
+    if (fitGroup.empty() || !groups) return 0;
+    const auto group = groups->members.find(fitGroup);
+    if (group == groups->members.end()) return 0;
+    const Object* scope = ScopeOf(*this);
+    float smallest = 0;
+    for (const Ref<Text>& member : group->second) {
+        if (!member || !member->IsLive() || ScopeOf(*member) != scope) continue;
+        const float size = member->OwnLayout().size;
+        if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+    }
+    return smallest;
+}
+
 const TextLayout& Text::Layout() const {
+    const TextLayout& own = OwnLayout();
+    const float size = GroupSize();
+    if (size <= 0 || size >= own.size) return own;
+    if (cache->groupSize != size) {
+        TextFormat format = *this;
+        format.size = size;
+        cache->grouped = LayOutText(cache->markup, format, cache->box);
+        cache->groupSize = size;
+    }
+    return cache->grouped;
+}
+
+const TextLayout& Text::OwnLayout() const {
     const TextFormat& format = *this;
     const Rect box = object().LocalRect();
     std::string markup = GetText();
