@@ -4,6 +4,7 @@
 #include "data/time/CurrentUser.h"
 #include "match/guides/TutorialView1.h"
 #include "platform/scene/Schema.h"
+#include "platform/ui/Image.h"
 #include "shell/services/AdsManager.h"
 
 namespace vq {
@@ -12,7 +13,7 @@ VQ_COMPONENT(TabChestCommon);
 
 void TabChestCommon::describe(Schema<TabChestCommon>& schema) {
     schema.Base<ChestTab>();
-    VQ_FIELDS(tutorialChestCommon);
+    VQ_FIELDS(tutorialChestCommon, imgFreeIcon, spriteGuidedFree);
     VQ_HANDLERS(OnOpenFree, OnOpenKey, OnOpenGem);
 }
 
@@ -22,12 +23,20 @@ TabChestCommon::TabChestCommon()
 void TabChestCommon::OnEnable() {
     ChestTab::OnEnable();
     tutorialChestCommon->OnShow();
+    ShowFreeIcon();
+}
+
+void TabChestCommon::ShowFreeIcon() {
+    if (!spriteVideoFree) spriteVideoFree = imgFreeIcon->sprite;
+    imgFreeIcon->sprite = tutorialChestCommon->isTutorialRunning ? spriteGuidedFree : spriteVideoFree;
 }
 
 void TabChestCommon::OnOpenFree() {
     if (tutorialChestCommon->TakeOffer()) {
         TutorialView1::Arm("MenuStart");
-        return OpenFree();
+        OpenFree();
+        ShowFreeIcon();
+        return;
     }
     const auto onClosed = [this](bool isRewarded) {
         if (isRewarded) OpenFree();
