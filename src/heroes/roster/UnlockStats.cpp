@@ -1,5 +1,7 @@
 #include "heroes/roster/UnlockStats.h"
 
+#include <optional>
+
 #include "data/tables/ConfigDataManager.h"
 #include "heroes/HeroGrowth.h"
 #include "platform/scene/Schema.h"
@@ -43,7 +45,7 @@ VQ_COMPONENT(UnlockStats);
 void UnlockStats::describe(Schema<UnlockStats>& schema) {
     schema.Base<Component>();
     VQ_FIELDS(levelStats, spriteBG, sprHp, sprSpeed, sprKi, sprDamage, imgProgress, txtProgress, objFeatureUnlock,
-              imgIconFeatureUnlock, txtTitleFeatureUnlock, txtInfoFeatureUnlock);
+              imgIconFeatureUnlock, txtTitleFeatureUnlock, txtInfoFeatureUnlock, rtfPanel);
     VQ_HANDLERS(OnBtnFeature, CloseBanner);
 }
 
@@ -73,7 +75,8 @@ void UnlockStats::OnBtnFeature(int id) {
     const std::string info = IsLocked(hero, feature) ? Localize("Feature.Locked", feature.Level_Require)
                                                      : Benefit(feature, "Feature.IsUnlocked");
     const Vec2 place = levelStats.at(id).imgBG->object().Position();
-    DialogManager::I().ShowToolTip(place, Title(feature.idOption), info, nullptr, kToolTipSeconds);
+    DialogManager::I().ShowToolTip(place, Title(feature.idOption), info, nullptr, kToolTipSeconds,
+                                   rtfPanel ? std::optional(rtfPanel->WorldRect()) : std::nullopt);
 }
 
 void UnlockStats::OnShowUnlockFeature(int hero, int idFeature) {

@@ -40,6 +40,7 @@ private:
     Ref<Image> imgIconFeatureUnlock;
     Ref<Text> txtTitleFeatureUnlock;
     Ref<Text> txtInfoFeatureUnlock;
+    Ref<Object> rtfPanel;  ///< What the tooltips stay inside.
     int idHero = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
@@ -21,13 +23,17 @@ protected:
     };
 
     /// Keeps the bubble's middle within `reach` of the canvas's. With a `hideTime` of 0 it stays until closed.
-    void Open(Vec2 point, float reach, Side side, Action hide, float hideTime);
+    void Open(Vec2 point, float reach, Side side, Action hide, float hideTime) {
+        Open(point, -reach, reach, side, std::move(hide), hideTime);
+    }
+    /// Keeps the bubble's middle between `left` and `right`. A bubble drawn smaller keeps its tail on the point.
+    void Open(Vec2 point, float left, float right, Side side, Action hide, float hideTime);
     float HalfCanvasWidth() const { return object().LocalRect().Size().x / 2; }
 
+    Ref<Object> rtfToolTip;
     Ref<Object> rtfBg;
 
 private:
-    Ref<Object> rtfToolTip;
     Ref<Object> tail;
     Action onHide;
 };

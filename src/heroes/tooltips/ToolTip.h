@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "heroes/tooltips/Bubble.h"
@@ -14,7 +15,9 @@ class ToolTip : public Bubble {
 public:
     static void describe(Schema<ToolTip>& schema);
 
-    void Show(Vec2 pos, const std::string& title, const std::string& info, Action hide, float hideTime);
+    /// Beside `pos`, inside `within` if given: a bubble wider than that is drawn smaller.
+    void Show(Vec2 pos, const std::string& title, const std::string& info, Action hide, float hideTime,
+              std::optional<Rect> within = {});
 
 private:
     Ref<Text> txtTitle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "data/Enums.h"
 #include "data/SingletonMono.h"
@@ -39,7 +40,9 @@ public:
     bool HasPopupLanguage() const;
     void ShowPopupLanguage(Action callback);
     void HidePopupLanguage();
-    void ShowToolTip(Vec2 pos, const std::string& title, const std::string& info, Action hide, float hideTime);
+    /// Inside `within` if given.
+    void ShowToolTip(Vec2 pos, const std::string& title, const std::string& info, Action hide, float hideTime,
+                     std::optional<Rect> within = {});
     void ShowToolTipItem(Vec2 pos, const GiftItem& item, Action hide, float hideTime);
     /// Closes the text tooltip, and answers whether it was open.
     bool IsCloseToolTip();

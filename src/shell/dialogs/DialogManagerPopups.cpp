@@ -26,8 +26,8 @@ void DialogManager::HidePopupLanguage() {
 }
 
 void DialogManager::ShowToolTip(Vec2 pos, const std::string& title, const std::string& info, Action hide,
-                                float hideTime) {
-    InFront(toolTip, {"ui/Popup/ToolTip"}).Show(pos, title, info, std::move(hide), hideTime);
+                                float hideTime, std::optional<Rect> within) {
+    InFront(toolTip, {"ui/Popup/ToolTip"}).Show(pos, title, info, std::move(hide), hideTime, within);
 }
 
 void DialogManager::ShowToolTipItem(Vec2 pos, const GiftItem& item, Action hide, float hideTime) {
