@@ -5,11 +5,6 @@
 namespace vq {
 namespace {
 
-Rect Area(const Object& object) {
-    const Vec2 size = object.LocalRect().Size() * object.WorldScale();
-    return Rect::Around(object.WorldMatrix() * object.LocalRect().Centre(), {std::abs(size.x), std::abs(size.y)});
-}
-
 /// A tooltip for a point near the left edge of a panel narrower than the tooltip.
 class ToolTipPlace : public EngineTest {
 protected:
@@ -23,7 +18,7 @@ protected:
     std::pair<Rect, Rect> Show(Vec2 point, std::optional<Rect> within) {
         root->FindChild("tip")->Get<ToolTip>().Show(point, "Title", "Info", {}, 0, within);
         Run(0.5f);
-        return {Area(*root->FindChild("background")->Children().front()), Area(*root->FindChild("tail"))};
+        return {root->FindChild("background")->Children().front()->WorldRect(), root->FindChild("tail")->WorldRect()};
     }
 
     Object* root = nullptr;
