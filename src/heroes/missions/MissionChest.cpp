@@ -44,7 +44,9 @@ void MissionChest::Show() {
 
 void MissionChest::Open() {
     const GiftItem& gift = ConfigDataManager::configDailyMission().dailyTaskRewards.at(index);
-    if (!IsDue()) return DialogManager::I().ShowToolTipItem(object().Position(), gift, {}, kTooltipSeconds);
+    // The bubble points at the lid, leaving the chest's threshold and the medal count beside it in sight.
+    const Vec2 lid{object().Position().x, object().WorldRect().max.y};
+    if (!IsDue()) return DialogManager::I().ShowToolTipItem(lid, gift, {}, kTooltipSeconds);
     daily::MissionChestTaken(index).Set(1);
 
     using enum CurrencyType;

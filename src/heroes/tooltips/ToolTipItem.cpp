@@ -13,8 +13,8 @@ namespace {
 
 /// The bubble's middle stays this far from the canvas's sides.
 constexpr float kSideMargin = 85;
-/// Under this height there is no room below the point.
-constexpr float kLowestBelow = -250;
+/// How far the top of the bubble lies above its point when it stands above it.
+constexpr float kTopAbove = 103;
 
 }  // namespace
 
@@ -31,7 +31,9 @@ void ToolTipItem::Show(Vec2 pos, const GiftItem& item, Action hide, float hideTi
     imgIcon->sprite = GetIcon(item);
     SetActive(imgIcon, bool(imgIcon->sprite));
     txtValue->SetText(Reward::From(item).AmountText());
-    Open(pos, HalfCanvasWidth() - kSideMargin, pos.y < kLowestBelow ? kAbove : kBelow, std::move(hide), hideTime);
+    // Above the point, clear of what lies under it, unless the canvas's top edge would cut it.
+    const bool fitsAbove = pos.y + kTopAbove <= object().LocalRect().Size().y / 2;
+    Open(pos, HalfCanvasWidth() - kSideMargin, fitsAbove ? kAbove : kBelow, std::move(hide), hideTime);
 }
 
 Sprite ToolTipItem::GetIcon(const GiftItem& item) const {

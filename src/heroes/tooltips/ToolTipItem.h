@@ -16,6 +16,7 @@ class ToolTipItem : public Bubble {
 public:
     static void describe(Schema<ToolTipItem>& schema);
 
+    /// Points at `pos` from above it, or from below it when the canvas has no room above.
     void Show(Vec2 pos, const GiftItem& item, Action hide, float hideTime);
     /// Empty for a kind of stone that there is not.
     Sprite GetIcon(const GiftItem& item) const;
