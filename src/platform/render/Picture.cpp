@@ -47,6 +47,11 @@ Picture::Picture(std::string text) : svg(std::move(text)) {
     origin = box.min;
     size = box.Size();
     if (!(size.x > 0 && size.y > 0)) throw ContentError("has no size");
+    // SDL_image's loader reads uninitialised memory for a dash that is offset, at any size but the picture's own, and
+    // draws stray wedges out of it that differ from run to run.
+    if (svg.find("stroke-dashoffset") != svg.npos) {
+        throw ContentError("offsets a dash, which is drawn wrongly: draw the dashes as arcs or lines of their own");
+    }
     const bool pivoted = origin.x < 0 || origin.y < 0;
     bounds = pivoted ? Rect{{box.min.x, -box.max.y}, {box.max.x, -box.min.y}} : Rect::Around({}, size);
 

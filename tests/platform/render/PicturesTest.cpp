@@ -37,6 +37,8 @@ TEST(Pictures, SaysWhatIsWrongWithAPicture) {
         {"made/text", "not an SVG"},
         {"made/<svg>", "has no size"},
         {"made/<svg viewBox='0 0 5'>", "needs 4 numbers"},
+        {"made/<svg width='8' height='8'><circle r='3' stroke-dasharray='2 1' stroke-dashoffset='1'/></svg>",
+         "offsets a dash"},
     };
     for (const auto& wrong : cases) {
         EXPECT_THAT([&] { pictures.Load(wrong.first); }, ThrowsMessage<ContentError>(HasSubstr(wrong.second)));

@@ -75,7 +75,9 @@ const Stamp& StampCache::Of(const Picture& picture, float scale, bool grey) {
 }
 
 void StampCache::Prewarm(const Picture& picture, float scale) {
-    Request(EntryOf(picture), LevelFor(picture, scale), false, false);
+    // An exact frame waits for whatever it draws. What it only expects would be placed in the atlas whenever it was
+    // ready, and a stamp's place there moves its filtering by a rounding error.
+    if (!exact) Request(EntryOf(picture), LevelFor(picture, scale), false, false);
 }
 
 const Stamp& StampCache::White() {
