@@ -7,6 +7,7 @@
 #include "menus/main/MenuView.h"
 #include "platform/render/Canvas.h"
 #include "tests/support/KilledAfterTap.h"
+#include "tests/support/ScreenShapes.h"
 #include "tools/playtest/Playtest.h"
 
 namespace vq {
@@ -43,8 +44,7 @@ TEST_P(MissionsPanelTest, AChestsBubbleLeavesItsThresholdAndTheMedalCountUncover
     EXPECT_LE(bubble.max.y, Shared<ScreenShape>().CanvasSize().y / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MissionsPanelTest, testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, MissionsPanelTest, kScreenShapes, ShapeName);
 
 }  // namespace
 }  // namespace vq

@@ -5,6 +5,7 @@
 #include "match/hud/Hub.h"
 #include "match/hud/InGameGUI.h"
 #include "platform/render/Canvas.h"
+#include "tests/support/ScreenShapes.h"
 #include "tools/playtest/Playtest.h"
 
 namespace vq {
@@ -26,8 +27,7 @@ TEST_P(HubShapeTest, TheFacesStayBelowTheTopEdge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HubShapeTest, testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, HubShapeTest, kScreenShapes, ShapeName);
 
 }  // namespace
 }  // namespace vq
