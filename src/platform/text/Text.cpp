@@ -17,6 +17,14 @@ struct FitGroups {
     std::unordered_map<std::string, Refs<Text>> members;
 };
 
+/// The enabled labels of a group, or null when it has none.
+Refs<Text>* MembersOf(const std::string& group) {
+    FitGroups* groups = FindShared<FitGroups>();
+    if (group.empty() || !groups) return nullptr;
+    const auto found = groups->members.find(group);
+    return found == groups->members.end() ? nullptr : &found->second;
+}
+
 const Object* ScopeOf(const Text& text) {
     const FitScope* scope = text.object().FindInParents<FitScope>();
     return scope ? &scope->object() : nullptr;
@@ -73,22 +81,18 @@ void Text::OnEnable() {
 }
 
 void Text::OnDisable() {
-    FitGroups* groups = FindShared<FitGroups>();
-    if (fitGroup.empty() || !groups) return;
-    const auto group = groups->members.find(fitGroup);
-    if (group == groups->members.end()) return;
-    std::erase_if(group->second, [this](const Ref<Text>& member) { return !member || member.Get() == this; });
-    if (group->second.empty()) groups->members.erase(group);
+    Refs<Text>* members = MembersOf(fitGroup);
+    if (!members) return;
+    std::erase_if(*members, [this](const Ref<Text>& member) { return !member || member.Get() == this; });
+    if (members->empty()) Shared<FitGroups>().members.erase(fitGroup);
 }
 
 float Text::GroupSize() const {
-    FitGroups* groups = FindShared<FitGroups>();
-    if (fitGroup.empty() || !groups) return 0;
-    const auto group = groups->members.find(fitGroup);
-    if (group == groups->members.end()) return 0;
+    const Refs<Text>* members = MembersOf(fitGroup);
+    if (!members) return 0;
     const Object* scope = ScopeOf(*this);
     float smallest = 0;
-    for (const Ref<Text>& member : group->second) {
+    for (const Ref<Text>& member : *members) {
         if (!member || !member->IsLive() || ScopeOf(*member) != scope) continue;
         const float size = member->OwnLayout().size;
         if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
